@@ -1,0 +1,141 @@
+#include "datetext.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace calendar {
+
+namespace {
+
+using namespace std::chrono;
+
+bool IsSpace(char32_t c)
+{
+    return c == U' ' || c == U'\t';
+}
+
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+std::u32string_view Trimmed(std::u32string_view text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::u32string_view FieldCharacters(std::u32string_view text, std::size_t start, std::size_t length)
+{
+    if (start == 0 || start > text.size())
+        return {};
+    return text.substr(start - 1, length);
+}
+
+// An optionally signed decimal number with an optional fraction, floored.
+std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view characters, char32_t decimalSeparator)
+{
+    auto rest = Trimmed(characters);
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == U'+' || rest.front() == U'-')) {
+        negative = rest.front() == U'-';
+        rest.remove_prefix(1);
+    }
+
+    // Saturates well above the 16-bit range, so that no length of digits overflows.
+    constexpr std::int64_t saturated = 1'000'000;
+    std::int64_t whole = 0;
+    bool anyDigit = false;
+    while (!rest.empty() && IsDigit(rest.front())) {
+        whole = std::min(whole * 10 + (rest.front() - U'0'), saturated);
+        anyDigit = true;
+        rest.remove_prefix(1);
+    }
+    bool fractionAboveZero = false;
+    if (!rest.empty() && rest.front() == decimalSeparator) {
+        rest.remove_prefix(1);
+        while (!rest.empty() && IsDigit(rest.front())) {
+            fractionAboveZero = fractionAboveZero || rest.front() != U'0';
+            anyDigit = true;
+            rest.remove_prefix(1);
+        }
+    }
+    if (!anyDigit || !rest.empty())
+        return FailureKind::NotANumber;
+
+    // Flooring moves a negative number with a fraction one further down: -1.5 is -2.
+    const std::int64_t value = negative ? -whole - (fractionAboveZero ? 1 : 0) : whole;
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return FailureKind::TooLarge;
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start,
+                                                  std::size_t length, char32_t decimalSeparator)
+{
+    return ReadNumber(FieldCharacters(text, start, length), decimalSeparator);
+}
+
+std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator)
+{
+    struct FieldPlace {
+        EntryField field;
+        std::size_t start;
+        std::size_t length;
+    };
+    constexpr FieldPlace places[] = {{EntryField::Day, 1, 2}, {EntryField::Month, 4, 2}, {EntryField::Year, 7, 4}};
+
+    std::int16_t values[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto [field, start, length] = places[i];
+        const auto value = ReadField(text, start, length, decimalSeparator);
+        if (const auto *kind = std::get_if<FailureKind>(&value))
+            return EntryFailure{*kind, field, std::u32string(FieldCharacters(text, start, length))};
+        values[i] = std::get<std::int16_t>(value);
+    }
+    const auto [day, month, year] = values;
+    if (const auto date = BuildDate(year, month, day))
+        return *date;
+    return EntryFailure{FailureKind::OutOfRange, EntryField::WholeDate, {}};
+}
+
+std::optional<CalendarDate> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day)
+{
+    // A 16-bit month reaches back at most 2731 years and a 16-bit day 90, so
+    // a year past 20000 can never roll back into range; rejecting it early
+    // also keeps std::chrono::year below its limit of 32767.
+    if (year < 0 || year > 20'000)
+        return std::nullopt;
+    const int fullYear = year < 30 ? 2000 + year : year < 100 ? 1900 + year : year; // [100, 20000]
+
+    // Month and day count on from 1 January and from the first of the month,
+    // so out-of-range values roll across year and month ends.
+    const year_month monthStart = std::chrono::year{fullYear} / January + months{month - 1}; // years [-2631, 22730]
+    const sys_days date = sys_days{monthStart / 1} + days{day - 1};
+
+    if (date < sys_days{FirstDate} || date > sys_days{LastDate})
+        return std::nullopt;
+    return CalendarDate{date};
+}
+
+DayCount DaysSinceEpoch(CalendarDate date)
+{
+    return static_cast<DayCount>((sys_days{date} - sys_days{Epoch}).count());
+}
+
+std::u32string FormatShortDate(CalendarDate date, char32_t separator)
+{
+    const auto twoDigits = [](int n) {
+        return std::u32string{static_cast<char32_t>(U'0' + n / 10), static_cast<char32_t>(U'0' + n % 10)};
+    };
+    const int yearOfCentury = ((static_cast<int>(date.year()) % 100) + 100) % 100; // [0, 99]
+    return twoDigits(static_cast<int>(static_cast<unsigned>(date.day()))) + separator
+           + twoDigits(static_cast<int>(static_cast<unsigned>(date.month()))) + separator + twoDigits(yearOfCentury);
+}
+
+} // namespace calendar

@@ -1,0 +1,83 @@
+#pragma once
+
+// Date text and day count.
+//
+// Every date is counted in whole days from the epoch, 1 January 1900
+// (DayCount 0, a Monday and the market day Pahing), in the proleptic
+// Gregorian calendar.
+//
+// An entry has the shape "dd/mm/yy" and is read by character (code point)
+// position: the day from characters 1-2, the month from 4-5, the year from
+// 7-10. Characters 3 and 6 and anything after 10 are never read, so
+// "26/06/02", "26-06-02" and "26.06.02" are one date. Each field is an
+// optionally signed decimal number with spaces around it, and may carry a
+// fraction after the locale's decimal separator; it is cut down to the whole
+// number not above it and must fit a signed 16-bit integer.
+//
+// BuildDate then places the date:
+//   - a year of 0 to 29 is 2000 to 2029, 30 to 99 is 1930 to 1999, 100 or
+//     more is the year itself. The window applies to the number, not the
+//     digits typed: "0045" is 1945. A year below 0 is out of range.
+//   - months roll over year ends: month 13 is January of the next year,
+//     month 0 December of the year before.
+//   - days roll over month ends: day 0 is the last day of the month before,
+//     31/02/02 is 3 March 2002.
+//   - the result must lie in the years 100 to 9999.
+//
+// Failures are values for the caller to look at, never exceptions.
+//
+// Example: ReadEntryDate(U"17/08/45", U'.') is 17 August 1945, and
+// DaysSinceEpoch of that date is 16664.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace calendar {
+
+using CalendarDate = std::chrono::year_month_day;
+using DayCount = std::int32_t;
+
+inline constexpr CalendarDate Epoch{std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
+inline constexpr CalendarDate FirstDate{std::chrono::year{100}, std::chrono::January, std::chrono::day{1}};
+inline constexpr CalendarDate LastDate{std::chrono::year{9999}, std::chrono::December, std::chrono::day{31}};
+
+enum class FailureKind {
+    NotANumber, // the field is empty, or its characters are not a number
+    TooLarge,   // the field's value lies outside -32768..32767
+    OutOfRange, // the date falls outside the years 100 to 9999
+};
+
+enum class EntryField { Day, Month, Year, WholeDate };
+
+struct EntryFailure {
+    FailureKind kind;
+    EntryField field;         // WholeDate for OutOfRange
+    std::u32string fieldText; // the characters read for the field; empty for WholeDate
+
+    friend bool operator==(const EntryFailure &, const EntryFailure &) = default;
+};
+
+// Reads at most `length` characters from the 1-based position `start`:
+// fewer where the text ends, none where `start` lies past its end.
+std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start,
+                                                  std::size_t length, char32_t decimalSeparator);
+
+// Reads the text as given; the caller trims spaces from both ends first.
+std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator);
+
+// Empty when the date falls outside the years 100 to 9999.
+std::optional<CalendarDate> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day);
+
+DayCount DaysSinceEpoch(CalendarDate date);
+
+// "dd/mm/yy" with the given separator: two-digit day and month with leading
+// zeros and the last two digits of the year. ReadEntryDate reads it back as
+// the same day with its year moved into 1930 to 2029.
+std::u32string FormatShortDate(CalendarDate date, char32_t separator);
+
+} // namespace calendar

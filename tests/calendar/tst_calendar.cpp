@@ -1,0 +1,394 @@
+#include "datetext.h"
+#include "daytables.h"
+
+#include <QTest>
+
+#include <array>
+#include <string_view>
+
+using namespace std::chrono;
+using calendar::CalendarDate;
+using calendar::EntryField;
+using calendar::FailureKind;
+
+Q_DECLARE_METATYPE(FailureKind)
+Q_DECLARE_METATYPE(EntryField)
+
+namespace {
+
+CalendarDate Date(int y, unsigned m, unsigned d)
+{
+    return CalendarDate{year{y}, month{m}, day{d}};
+}
+
+char32_t Separator(const QString &text)
+{
+    return static_cast<char32_t>(text.toUcs4().front());
+}
+
+QString Describe(CalendarDate date)
+{
+    return QString::asprintf("%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                             static_cast<unsigned>(date.day()));
+}
+
+} // namespace
+
+class TestCalendar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readEntryDate_data();
+    void readEntryDate();
+    void readEntryDateFailure_data();
+    void readEntryDateFailure();
+    void readField_data();
+    void readField();
+    void buildDate_data();
+    void buildDate();
+    void formatShortDate_data();
+    void formatShortDate();
+    void dayTables_data();
+    void dayTables();
+    void everyDayFromYear100To9999();
+};
+
+// Expected day counts are the days from 1 January 1900 as counted by an
+// independent date library; weekdays and market days are historical.
+void TestCalendar::readEntryDate_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("dayCount");
+
+    // clang-format off
+    QTest::newRow("17 August 1945")                     << "17/08/45"       << "." << 1945 <<  8 << 17 <<   16664;
+    QTest::newRow("four-digit year")                    << "17/08/1945"     << "." << 1945 <<  8 << 17 <<   16664;
+    QTest::newRow("year field 0045 is 1945")            << "17/08/0045"     << "." << 1945 <<  8 << 17 <<   16664;
+    QTest::newRow("two-digit 00 is 2000")               << "01/01/00"       << "." << 2000 <<  1 <<  1 <<   36524;
+    QTest::newRow("two-digit 29 is 2029")               << "31/12/29"       << "." << 2029 << 12 << 31 <<   47481;
+    QTest::newRow("two-digit 30 is 1930")               << "01/01/30"       << "." << 1930 <<  1 <<  1 <<   10957;
+    QTest::newRow("two-digit 99 is 1999")               << "31/12/99"       << "." << 1999 << 12 << 31 <<   36523;
+    QTest::newRow("year 100 is itself")                 << "01/01/100"      << "." <<  100 <<  1 <<  1 << -657436;
+    QTest::newRow("last supported day")                 << "31/12/9999"     << "." << 9999 << 12 << 31 << 2958463;
+    QTest::newRow("separator slash")                    << "26/06/02"       << "." << 2002 <<  6 << 26 <<   37431;
+    QTest::newRow("separator dash")                     << "26-06-02"       << "." << 2002 <<  6 << 26 <<   37431;
+    QTest::newRow("separator dot")                      << "26.06.02"       << "." << 2002 <<  6 << 26 <<   37431;
+    QTest::newRow("separators are never read")          << "26x06y02"       << "." << 2002 <<  6 << 26 <<   37431;
+    QTest::newRow("non-ASCII separators keep places")   << "26·06·02"       << "." << 2002 <<  6 << 26 <<   37431;
+    QTest::newRow("31 February rolls into March")       << "31/02/02"       << "." << 2002 <<  3 <<  3 <<   37316;
+    QTest::newRow("day 0 is last of month before")      << "00/03/02"       << "." << 2002 <<  2 << 28 <<   37313;
+    QTest::newRow("day 32 of January")                  << "32/01/02"       << "." << 2002 <<  2 <<  1 <<   37286;
+    QTest::newRow("negative day")                       << "-2/01/02"       << "." << 2001 << 12 << 29 <<   37252;
+    QTest::newRow("month 13 is next January")           << "01/13/02"       << "." << 2003 <<  1 <<  1 <<   37620;
+    QTest::newRow("month 0 is December before")         << "01/00/02"       << "." << 2001 << 12 <<  1 <<   37224;
+    QTest::newRow("month -1 is November before")        << "01/-1/02"       << "." << 2001 << 11 <<  1 <<   37194;
+    QTest::newRow("epoch")                              << "01/01/1900"     << "." << 1900 <<  1 <<  1 <<       0;
+    QTest::newRow("day before epoch")                   << "31/12/1899"     << "." << 1899 << 12 << 31 <<      -1;
+    QTest::newRow("space and digit in month field")     << "01/ 2/02"       << "." << 2002 <<  2 <<  1 <<   37286;
+    QTest::newRow("space and digit in day field")       << " 1/02/02"       << "." << 2002 <<  2 <<  1 <<   37286;
+    QTest::newRow("signed day")                         << "+1/02/02"       << "." << 2002 <<  2 <<  1 <<   37286;
+    QTest::newRow("nothing after character 10 read")    << "17/08/1945 x y" << "." << 1945 <<  8 << 17 <<   16664;
+    QTest::newRow("year fraction is cut down")          << "17/08/45.9"     << "." << 1945 <<  8 << 17 <<   16664;
+    QTest::newRow("locale decimal comma")               << "17/08/45,9"     << "," << 1945 <<  8 << 17 <<   16664;
+    // clang-format on
+}
+
+void TestCalendar::readEntryDate()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(int, y);
+    QFETCH(int, m);
+    QFETCH(int, d);
+    QFETCH(int, dayCount);
+
+    const auto read = calendar::ReadEntryDate(entry.toStdU32String(), Separator(decimalSeparator));
+    const auto *date = std::get_if<CalendarDate>(&read);
+    QVERIFY2(date, "the entry did not read as a date");
+    QCOMPARE(Describe(*date), Describe(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d))));
+    QCOMPARE(calendar::DaysSinceEpoch(*date), dayCount);
+}
+
+void TestCalendar::readEntryDateFailure_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<FailureKind>("kind");
+    QTest::addColumn<EntryField>("field");
+    QTest::addColumn<QString>("fieldText");
+
+    const auto notANumber = FailureKind::NotANumber;
+    const auto outOfRange = FailureKind::OutOfRange;
+    // clang-format off
+    QTest::newRow("empty entry fails at its day")       << ""           << "." << notANumber << EntryField::Day       << "";
+    QTest::newRow("six characters: year field empty")   << "01/01/"     << "." << notANumber << EntryField::Year      << "";
+    QTest::newRow("one-digit day holds a separator")    << "1/2/2003"   << "." << notANumber << EntryField::Day       << "1/";
+    QTest::newRow("letters in the day")                 << "ab/01/02"   << "." << notANumber << EntryField::Day       << "ab";
+    QTest::newRow("letters in the month")               << "01/xy/02"   << "." << notANumber << EntryField::Month     << "xy";
+    QTest::newRow("letter inside the year")             << "01/01/19x5" << "." << notANumber << EntryField::Year      << "19x5";
+    QTest::newRow("another locale's decimal point")     << "17/08/45.5" << "," << notANumber << EntryField::Year      << "45.5";
+    QTest::newRow("full-width digits")                  << "１７/08/45"   << "." << notANumber << EntryField::Day       << "１７";
+    QTest::newRow("bare sign")                          << "-/01/02"    << "." << notANumber << EntryField::Day       << "-/";
+    QTest::newRow("negative year")                      << "01/01/-5"   << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("negative fraction floors below 0")   << "01/01/-0.5" << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("day rolls past 9999")                << "32/12/9999" << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("month rolls past 9999")              << "01/13/9999" << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("day rolls before year 100")          << "00/01/100"  << "." << outOfRange << EntryField::WholeDate << "";
+    // clang-format on
+}
+
+void TestCalendar::readEntryDateFailure()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(FailureKind, kind);
+    QFETCH(EntryField, field);
+    QFETCH(QString, fieldText);
+
+    const auto read = calendar::ReadEntryDate(entry.toStdU32String(), Separator(decimalSeparator));
+    const auto *failure = std::get_if<calendar::EntryFailure>(&read);
+    QVERIFY2(failure, "the entry read as a date");
+    QCOMPARE(failure->kind, kind);
+    QCOMPARE(failure->field, field);
+    QCOMPARE(QString::fromStdU32String(failure->fieldText), fieldText);
+}
+
+// The entry's fields are at most four characters, so the 16-bit limits are
+// reached only through longer fields.
+void TestCalendar::readField_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("value"); // when kind is none
+    QTest::addColumn<QString>("kind");
+
+    // clang-format off
+    QTest::newRow("plain number")                << "42"                    <<  1 <<  2 <<     42 << "";
+    QTest::newRow("spaces around")               << " 42 "                  <<  1 <<  4 <<     42 << "";
+    QTest::newRow("plus sign")                   << "+7"                    <<  1 <<  2 <<      7 << "";
+    QTest::newRow("fraction cut down")           << "1.5"                   <<  1 <<  3 <<      1 << "";
+    QTest::newRow("negative fraction floors")    << "-1.5"                  <<  1 <<  4 <<     -2 << "";
+    QTest::newRow("negative zero fraction")      << "-1.0"                  <<  1 <<  4 <<     -1 << "";
+    QTest::newRow("fraction without whole part") << ".5"                    <<  1 <<  2 <<      0 << "";
+    QTest::newRow("whole part with separator")   << "5."                    <<  1 <<  2 <<      5 << "";
+    QTest::newRow("greatest 16-bit value")       << "32767.9"               <<  1 <<  7 <<  32767 << "";
+    QTest::newRow("least 16-bit value")          << "-32768"                <<  1 <<  6 << -32768 << "";
+    QTest::newRow("from a middle position")      << "ab123cd"               <<  3 <<  3 <<    123 << "";
+    QTest::newRow("text ends early")             << "7"                     <<  1 <<  2 <<      7 << "";
+    QTest::newRow("one past the greatest")       << "32768"                 <<  1 <<  5 <<      0 << "TooLarge";
+    QTest::newRow("one below the least")         << "-32769"                <<  1 <<  6 <<      0 << "TooLarge";
+    QTest::newRow("floors below the least")      << "-32768.5"              <<  1 <<  8 <<      0 << "TooLarge";
+    QTest::newRow("twenty digits")               << "99999999999999999999"  <<  1 << 20 <<      0 << "TooLarge";
+    QTest::newRow("empty")                       << ""                      <<  1 <<  2 <<      0 << "NotANumber";
+    QTest::newRow("only spaces")                 << "   "                   <<  1 <<  3 <<      0 << "NotANumber";
+    QTest::newRow("start past the end")          << "abc"                   <<  7 <<  4 <<      0 << "NotANumber";
+    QTest::newRow("sign alone")                  << "-"                     <<  1 <<  1 <<      0 << "NotANumber";
+    QTest::newRow("separator alone")             << "."                     <<  1 <<  1 <<      0 << "NotANumber";
+    QTest::newRow("space inside")                << "1 2"                   <<  1 <<  3 <<      0 << "NotANumber";
+    QTest::newRow("two signs")                   << "--1"                   <<  1 <<  3 <<      0 << "NotANumber";
+    QTest::newRow("exponent")                    << "1e3"                   <<  1 <<  3 <<      0 << "NotANumber";
+    QTest::newRow("hexadecimal")                 << "0x10"                  <<  1 <<  4 <<      0 << "NotANumber";
+    // clang-format on
+}
+
+void TestCalendar::readField()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(int, value);
+    QFETCH(QString, kind);
+
+    const auto read = calendar::ReadField(text.toStdU32String(), static_cast<std::size_t>(start),
+                                          static_cast<std::size_t>(length), U'.');
+    if (kind.isEmpty()) {
+        QVERIFY2(std::holds_alternative<std::int16_t>(read), "the field did not read as a number");
+        QCOMPARE(std::get<std::int16_t>(read), value);
+    } else {
+        QVERIFY2(std::holds_alternative<FailureKind>(read), "the field read as a number");
+        const auto expected = kind == "TooLarge" ? FailureKind::TooLarge : FailureKind::NotANumber;
+        QCOMPARE(std::get<FailureKind>(read), expected);
+    }
+}
+
+void TestCalendar::buildDate_data()
+{
+    QTest::addColumn<int>("yearField");
+    QTest::addColumn<int>("monthField");
+    QTest::addColumn<int>("dayField");
+    QTest::addColumn<QString>("expected"); // empty when out of range
+
+    // clang-format off
+    QTest::newRow("plain date")                      <<   1945 <<      8 <<     17 << "1945-08-17";
+    QTest::newRow("first day")                       <<    100 <<      1 <<      1 << "0100-01-01";
+    QTest::newRow("day before first day")            <<    100 <<      1 <<      0 << "";
+    QTest::newRow("last day")                        <<   9999 <<     12 <<     31 << "9999-12-31";
+    QTest::newRow("year 10000")                      <<  10000 <<      1 <<      1 << "";
+    QTest::newRow("year 10000 rolled back by days")  <<  10000 <<      1 <<     -5 << "9999-12-26";
+    QTest::newRow("least month from far ahead")      <<  12730 << -32768 <<      1 << "9999-04-01";
+    QTest::newRow("greatest of every field")         <<  32767 <<  32767 <<  32767 << "";
+    QTest::newRow("least month and day")             <<   2000 << -32768 << -32768 << "";
+    QTest::newRow("greatest month and day")          <<   2000 <<  32767 <<  32767 << "4820-03-16";
+    QTest::newRow("negative year")                   <<     -1 <<      6 <<     15 << "";
+    QTest::newRow("leap day 2000")                   <<      0 <<      2 <<     29 << "2000-02-29";
+    QTest::newRow("no leap day 1900")                <<   1900 <<      2 <<     29 << "1900-03-01";
+    // clang-format on
+}
+
+void TestCalendar::buildDate()
+{
+    QFETCH(int, yearField);
+    QFETCH(int, monthField);
+    QFETCH(int, dayField);
+    QFETCH(QString, expected);
+
+    const auto date = calendar::BuildDate(static_cast<std::int16_t>(yearField), static_cast<std::int16_t>(monthField),
+                                          static_cast<std::int16_t>(dayField));
+    QCOMPARE(date ? Describe(*date) : QString(), expected);
+}
+
+void TestCalendar::formatShortDate_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("slash")                 << 2002 <<  6 << 26 << "/" << "26/06/02";
+    QTest::newRow("dot")                   << 2002 <<  6 << 26 << "." << "26.06.02";
+    QTest::newRow("leading zeros")         << 1900 <<  1 <<  1 << "-" << "01-01-00";
+    QTest::newRow("year 100")              <<  100 <<  1 <<  5 << "/" << "05/01/00";
+    QTest::newRow("year 9999")             << 9999 << 12 << 31 << "/" << "31/12/99";
+    QTest::newRow("non-ASCII separator")   << 2030 <<  1 <<  1 << "·" << "01·01·30";
+    // clang-format on
+}
+
+void TestCalendar::formatShortDate()
+{
+    QFETCH(int, y);
+    QFETCH(int, m);
+    QFETCH(int, d);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+
+    const auto text =
+        calendar::FormatShortDate(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), Separator(separator));
+    QCOMPARE(QString::fromStdU32String(text), expected);
+}
+
+void TestCalendar::dayTables_data()
+{
+    QTest::addColumn<int>("dayCount");
+    QTest::addColumn<QString>("javanese");
+    QTest::addColumn<int>("dayWeight");
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<int>("marketWeight");
+    QTest::addColumn<int>("neton");
+    QTest::addColumn<QString>("english");
+
+    // clang-format off
+    QTest::newRow("epoch, 1 Jan 1900")         <<       0 << "Senin"  << 4 << "Pahing" << 9 << 13 << "Monday";
+    QTest::newRow("4 Jan 1900")                <<       3 << "Kamis"  << 8 << "Kliwon" << 8 << 16 << "Thursday";
+    QTest::newRow("greatest neton, 6 Jan 1900") <<      5 << "Sabtu"  << 9 << "Pahing" << 9 << 18 << "Saturday";
+    QTest::newRow("35 days after the epoch")   <<      35 << "Senin"  << 4 << "Pahing" << 9 << 13 << "Monday";
+    QTest::newRow("17 Aug 1945")               <<   16664 << "Jum'at" << 6 << "Legi"   << 5 << 11 << "Friday";
+    QTest::newRow("26 Jun 2002")               <<   37431 << "Rabu"   << 7 << "Pon"    << 7 << 14 << "Wednesday";
+    QTest::newRow("1 Jan 2000")                <<   36524 << "Sabtu"  << 9 << "Legi"   << 5 << 14 << "Saturday";
+    QTest::newRow("least neton, 1 Jan 2030")   <<   47482 << "Selasa" << 3 << "Wage"   << 4 <<  7 << "Tuesday";
+    QTest::newRow("1 Jan 1930")                <<   10957 << "Rabu"   << 7 << "Wage"   << 4 << 11 << "Wednesday";
+    QTest::newRow("31 Dec 1899")               <<      -1 << "Minggu" << 5 << "Legi"   << 5 << 10 << "Sunday";
+    QTest::newRow("35 days before the epoch")  <<     -35 << "Senin"  << 4 << "Pahing" << 9 << 13 << "Monday";
+    QTest::newRow("1 Jan 100")                 << -657436 << "Jum'at" << 6 << "Legi"   << 5 << 11 << "Friday";
+    // clang-format on
+}
+
+void TestCalendar::dayTables()
+{
+    QFETCH(int, dayCount);
+    QFETCH(QString, javanese);
+    QFETCH(int, dayWeight);
+    QFETCH(QString, market);
+    QFETCH(int, marketWeight);
+    QFETCH(int, neton);
+    QFETCH(QString, english);
+
+    const auto weekday = calendar::JavaneseWeekday(dayCount);
+    const auto marketDay = calendar::MarketDay(dayCount);
+    QCOMPARE(QString::fromUtf8(weekday.name.data(), static_cast<qsizetype>(weekday.name.size())), javanese);
+    QCOMPARE(weekday.weight, dayWeight);
+    QCOMPARE(QString::fromUtf8(marketDay.name.data(), static_cast<qsizetype>(marketDay.name.size())), market);
+    QCOMPARE(marketDay.weight, marketWeight);
+    QCOMPARE(calendar::Neton(weekday.weight, marketDay.weight), neton);
+    const auto englishName = calendar::EnglishWeekday(dayCount);
+    QCOMPARE(QString::fromUtf8(englishName.data(), static_cast<qsizetype>(englishName.size())), english);
+}
+
+// Walks the calendar with its own month lengths, independent of the code
+// under test, and checks every day: the count steps by one, both cycles step
+// by one row, and the short date text reads back as the same day with its
+// year moved into 1930 to 2029.
+void TestCalendar::everyDayFromYear100To9999()
+{
+    constexpr std::array<std::string_view, 7> english{"Monday", "Tuesday", "Wednesday", "Thursday",
+                                                      "Friday", "Saturday", "Sunday"};
+    constexpr std::array<std::string_view, 7> javanese{"Senin", "Selasa", "Rabu", "Kamis",
+                                                       "Jum'at", "Sabtu", "Minggu"};
+    constexpr std::array<std::string_view, 5> market{"Pahing", "Pon", "Wage", "Kliwon", "Legi"};
+    const auto daysInMonth = [](int y, int m) {
+        constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        return m == 2 && leap ? 29 : lengths[m - 1];
+    };
+
+    // 1 January 100 was a Friday and a Legi.
+    std::size_t weekdayRow = 4;
+    std::size_t marketRow = 4;
+    calendar::DayCount expectedCount = -657436;
+    long walked = 0;
+    for (int y = 100; y <= 9999; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= daysInMonth(y, m); ++d) {
+                const auto fail = [&](const char *what) {
+                    QFAIL(qPrintable(QString::asprintf("%04d-%02d-%02d: %s", y, m, d, what)));
+                };
+                const CalendarDate date = Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d));
+                const auto built = calendar::BuildDate(static_cast<std::int16_t>(y), static_cast<std::int16_t>(m),
+                                                       static_cast<std::int16_t>(d));
+                if (!built || *built != date)
+                    return fail("BuildDate gives another day");
+                const calendar::DayCount count = calendar::DaysSinceEpoch(date);
+                if (count != expectedCount)
+                    return fail("day count does not step by one");
+                if (calendar::EnglishWeekday(count) != english[weekdayRow]
+                    || calendar::JavaneseWeekday(count).name != javanese[weekdayRow])
+                    return fail("weekday out of step");
+                if (calendar::MarketDay(count).name != market[marketRow])
+                    return fail("market day out of step");
+
+                const int readBackYear = 1930 + (y - 1930 + 10000) % 100; // [1930, 2029]
+                const auto readBack = calendar::ReadEntryDate(calendar::FormatShortDate(date, U'/'), U'.');
+                const auto *readDate = std::get_if<CalendarDate>(&readBack);
+                if (!readDate || *readDate != Date(readBackYear, static_cast<unsigned>(m), static_cast<unsigned>(d)))
+                    return fail("short date text does not read back");
+
+                ++expectedCount;
+                weekdayRow = (weekdayRow + 1) % 7;
+                marketRow = (marketRow + 1) % 5;
+                ++walked;
+            }
+        }
+    }
+    QCOMPARE(expectedCount - 1, 2958463); // 31 December 9999
+    QCOMPARE(walked, 3615900L);
+}
+
+QTEST_APPLESS_MAIN(TestCalendar)
+#include "tst_calendar.moc"

@@ -1,0 +1,61 @@
+#pragma once
+
+// Form1, the program's one window. The layout lives in form1.ui; this class
+// adds the three values kept between events and the four event handlers:
+// Load (run by the constructor, before the window is first shown), Timer1's
+// tick, and the RUN and EXIT buttons' clicks. The reckoning itself is the
+// calendar library's. The clock and the locale come from outside, so that a
+// test can fix "today".
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class Form1;
+}
+namespace calendar {
+struct EntryFailure;
+}
+
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // The system clock and the user's locale.
+    explicit Form1(QWidget *parent = nullptr);
+    Form1(Clock now, const QLocale &locale, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    QString dateText() const { return DateText; }
+    int dayWeight() const { return DayWeight; }
+    int marketDayWeight() const { return MarketDayWeight; }
+
+private:
+    void Form1_Load();
+    void Timer1_Timer();
+    void Command1_Click();
+    void Command2_Click();
+
+    QString ShortDateText(QDate date) const;
+    void ShowEntryFailure(const calendar::EntryFailure &failure);
+
+    std::unique_ptr<Ui::Form1> ui;
+    const Clock now;
+    const QLocale locale;
+    const char32_t dateSeparator;
+    const char32_t decimalSeparator;
+    const QString timeFormat;
+
+    // Kept between events. A weight no RUN has set counts as 0 in the neton.
+    QString DateText;
+    int DayWeight = 0;
+    int MarketDayWeight = 0;
+};
