@@ -75,8 +75,8 @@ std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view character
 
 } // namespace
 
-std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start,
-                                                  std::size_t length, char32_t decimalSeparator)
+std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
+                                                  char32_t decimalSeparator)
 {
     return ReadNumber(FieldCharacters(text, start, length), decimalSeparator);
 }

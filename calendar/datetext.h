@@ -64,8 +64,8 @@ struct EntryFailure {
 
 // Reads at most `length` characters from the 1-based position `start`:
 // fewer where the text ends, none where `start` lies past its end.
-std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start,
-                                                  std::size_t length, char32_t decimalSeparator);
+std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
+                                                  char32_t decimalSeparator);
 
 // Reads the text as given; the caller trims spaces from both ends first.
 std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator);

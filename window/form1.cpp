@@ -78,7 +78,8 @@ QString FromView(std::string_view text)
 
 calendar::CalendarDate ToCalendarDate(QDate date)
 {
-    return calendar::CalendarDate{std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
+    return calendar::CalendarDate{std::chrono::year{date.year()},
+                                  std::chrono::month{static_cast<unsigned>(date.month())},
                                   std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
@@ -99,6 +100,11 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     , timeFormat(TimeFormat(locale))
 {
     ui->setupUi(this);
+    // The layout was drawn for a classic 8-point dialog font, narrower than
+    // today's desktop fonts; semi-condensed, every caption fits its place.
+    QFont dialogFont = font();
+    dialogFont.setStretch(QFont::SemiCondensed);
+    setFont(dialogFont);
     // Designer forms store whole point sizes only.
     for (QLabel *label : {ui->Label6, ui->Label7}) {
         QFont font = label->font();

@@ -22,8 +22,7 @@ namespace calendar {
 struct EntryFailure;
 }
 
-class Form1 : public QWidget
-{
+class Form1 : public QWidget {
     Q_OBJECT
 
 public:

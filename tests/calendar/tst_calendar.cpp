@@ -34,8 +34,7 @@ QString Describe(CalendarDate date)
 
 } // namespace
 
-class TestCalendar : public QObject
-{
+class TestCalendar : public QObject {
     Q_OBJECT
 
 private slots:
@@ -279,8 +278,8 @@ void TestCalendar::formatShortDate()
     QFETCH(QString, separator);
     QFETCH(QString, expected);
 
-    const auto text =
-        calendar::FormatShortDate(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), Separator(separator));
+    const auto text
+        = calendar::FormatShortDate(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), Separator(separator));
     QCOMPARE(QString::fromStdU32String(text), expected);
 }
 
@@ -337,10 +336,9 @@ void TestCalendar::dayTables()
 // year moved into 1930 to 2029.
 void TestCalendar::everyDayFromYear100To9999()
 {
-    constexpr std::array<std::string_view, 7> english{"Monday", "Tuesday", "Wednesday", "Thursday",
+    constexpr std::array<std::string_view, 7> english{"Monday", "Tuesday",  "Wednesday", "Thursday",
                                                       "Friday", "Saturday", "Sunday"};
-    constexpr std::array<std::string_view, 7> javanese{"Senin", "Selasa", "Rabu", "Kamis",
-                                                       "Jum'at", "Sabtu", "Minggu"};
+    constexpr std::array<std::string_view, 7> javanese{"Senin", "Selasa", "Rabu", "Kamis", "Jum'at", "Sabtu", "Minggu"};
     constexpr std::array<std::string_view, 5> market{"Pahing", "Pon", "Wage", "Kliwon", "Legi"};
     const auto daysInMonth = [](int y, int m) {
         constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
