@@ -152,6 +152,7 @@ void TestForm1::windowFrame()
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
     QCOMPARE(form->size(), QSize(312, 364));
     QCOMPARE(form->font().pointSizeF(), 8.0);
+    QVERIFY(!form->windowIcon().pixmap(64).isNull());
     QCOMPARE(child<QLineEdit>("Text1")->accessibleName(), labelText("Label2"));
 }
 
