@@ -43,6 +43,7 @@ private slots:
     void loadLeavesResultsAlone();
     void clockTicks_data();
     void clockTicks();
+    void exitEndsTheEventLoop_data();
     void exitEndsTheEventLoop();
 
 private:
@@ -353,13 +354,31 @@ void TestForm1::clockTicks()
     QCOMPARE(labelText("Label6"), time);
 }
 
+void TestForm1::exitEndsTheEventLoop_data()
+{
+    QTest::addColumn<bool>("byExitButton");
+
+    QTest::newRow("EXIT clicked") << true;
+    QTest::newRow("window closed") << false;
+}
+
 void TestForm1::exitEndsTheEventLoop()
 {
+    QFETCH(bool, byExitButton);
+
     typeEntry("17/08/45");
     clickRun();
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton); });
-    // Should EXIT fail to end the loop, this ends it with a status that fails the test instead of hanging.
-    QTimer::singleShot(30'000, this, [] { QApplication::exit(1); });
+    QTimer::singleShot(0, this, [this, byExitButton] {
+        if (byExitButton)
+            QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+        else
+            form->close();
+    });
+    // Should the loop not end, this ends it with a status that fails the test instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QApplication::exit(1); });
+    guard.start(30'000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!form->findChild<QMessageBox *>());
