@@ -1,3 +1,6 @@
+// The floor that the program's start-up is measured against: Form1's widgets
+// and layout as the form sets them up, shown, with nothing behind them.
+
 #include "ui_form1.h"
 
 #include <QApplication>

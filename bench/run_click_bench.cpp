@@ -24,7 +24,7 @@ namespace {
 
 constexpr double TargetMicroseconds = 1000;
 
-// Rank p99 of the single clicks.
+// Nearest rank, so that the figure is a click that was measured.
 double P99(const std::vector<double> &values)
 {
     std::vector<double> sorted = values;
