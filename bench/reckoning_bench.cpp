@@ -114,8 +114,8 @@ void ReckoningFloor(benchmark::State &state)
     Walk<Floor>(state, TheEntries().narrow);
 }
 
-BENCHMARK(Reckoning)->Repetitions(10)->ReportAggregatesOnly(true);
-BENCHMARK(ReckoningFloor)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(Reckoning)->MinTime(0.1)->Repetitions(20)->ReportAggregatesOnly(true);
+BENCHMARK(ReckoningFloor)->MinTime(0.1)->Repetitions(20)->ReportAggregatesOnly(true);
 
 } // namespace
 
