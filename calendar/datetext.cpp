@@ -73,6 +73,26 @@ std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view character
     return static_cast<std::int16_t>(value);
 }
 
+// Nearly every entry is plain digits at the places of "dd/mm/yy" to
+// "dd/mm/yyyy". Such an entry is read straight from its digits, which gives
+// what the number reader would give at a fraction of its cost.
+bool ReadPlainFields(std::u32string_view text, std::int16_t (&values)[3])
+{
+    if (text.size() < 8 || text.size() > 10)
+        return false;
+    const std::u32string_view fields[] = {text.substr(0, 2), text.substr(3, 2), text.substr(6)};
+    for (std::size_t i = 0; i < 3; ++i) {
+        int value = 0; // [0, 9999]
+        for (const char32_t c : fields[i]) {
+            if (!IsDigit(c))
+                return false;
+            value = value * 10 + static_cast<int>(c - U'0');
+        }
+        values[i] = static_cast<std::int16_t>(value);
+    }
+    return true;
+}
+
 } // namespace
 
 std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
@@ -91,12 +111,14 @@ std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text,
     constexpr FieldPlace places[] = {{EntryField::Day, 1, 2}, {EntryField::Month, 4, 2}, {EntryField::Year, 7, 4}};
 
     std::int16_t values[3] = {};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto [field, start, length] = places[i];
-        const auto value = ReadField(text, start, length, decimalSeparator);
-        if (const auto *kind = std::get_if<FailureKind>(&value))
-            return EntryFailure{*kind, field, std::u32string(FieldCharacters(text, start, length))};
-        values[i] = std::get<std::int16_t>(value);
+    if (!ReadPlainFields(text, values)) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto [field, start, length] = places[i];
+            const auto value = ReadField(text, start, length, decimalSeparator);
+            if (const auto *kind = std::get_if<FailureKind>(&value))
+                return EntryFailure{*kind, field, std::u32string(FieldCharacters(text, start, length))};
+            values[i] = std::get<std::int16_t>(value);
+        }
     }
     const auto [day, month, year] = values;
     if (const auto date = BuildDate(year, month, day))
@@ -104,7 +126,10 @@ std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text,
     return EntryFailure{FailureKind::OutOfRange, EntryField::WholeDate, {}};
 }
 
-std::optional<CalendarDate> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day)
+// Out of line on purpose: inlined into ReadEntryDate, GCC 12 moves the
+// optional result through the stack in parts and reads it back whole, a
+// store-forwarding stall that cost more than all the rest of the reading.
+[[gnu::noinline]] std::optional<CalendarDate> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day)
 {
     // A 16-bit month reaches back at most 2731 years and a 16-bit day 90, so
     // a year past 20000 can never roll back into range; rejecting it early
@@ -118,24 +143,26 @@ std::optional<CalendarDate> BuildDate(std::int16_t year, std::int16_t month, std
     const year_month monthStart = std::chrono::year{fullYear} / January + months{month - 1}; // years [-2631, 22730]
     const sys_days date = sys_days{monthStart / 1} + days{day - 1};
 
-    if (date < sys_days{FirstDate} || date > sys_days{LastDate})
+    if (date < FirstDate || date > LastDate)
         return std::nullopt;
-    return CalendarDate{date};
+    return date;
 }
 
 DayCount DaysSinceEpoch(CalendarDate date)
 {
-    return static_cast<DayCount>((sys_days{date} - sys_days{Epoch}).count());
+    return static_cast<DayCount>((date - Epoch).count());
 }
 
 std::u32string FormatShortDate(CalendarDate date, char32_t separator)
 {
-    const auto twoDigits = [](int n) {
-        return std::u32string{static_cast<char32_t>(U'0' + n / 10), static_cast<char32_t>(U'0' + n % 10)};
-    };
-    const int yearOfCentury = ((static_cast<int>(date.year()) % 100) + 100) % 100; // [0, 99]
-    return twoDigits(static_cast<int>(static_cast<unsigned>(date.day()))) + separator
-           + twoDigits(static_cast<int>(static_cast<unsigned>(date.month()))) + separator + twoDigits(yearOfCentury);
+    const year_month_day civil{date};
+    const auto day = static_cast<unsigned>(civil.day());                                     // [1, 31]
+    const auto month = static_cast<unsigned>(civil.month());                                 // [1, 12]
+    const auto yearOfCentury = static_cast<unsigned>((int(civil.year()) % 100 + 100) % 100); // [0, 99]
+    const auto digit = [](unsigned n) { return static_cast<char32_t>(U'0' + n); };
+    return {digit(day / 10),           digit(day % 10),          separator,
+            digit(month / 10),         digit(month % 10),        separator,
+            digit(yearOfCentury / 10), digit(yearOfCentury % 10)};
 }
 
 } // namespace calendar

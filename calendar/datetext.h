@@ -39,12 +39,14 @@
 
 namespace calendar {
 
-using CalendarDate = std::chrono::year_month_day;
+// A day as a count of days on the system clock's calendar, so that the
+// difference of two dates is whole days with no conversion on the way.
+using CalendarDate = std::chrono::sys_days;
 using DayCount = std::int32_t;
 
-inline constexpr CalendarDate Epoch{std::chrono::year{1900}, std::chrono::January, std::chrono::day{1}};
-inline constexpr CalendarDate FirstDate{std::chrono::year{100}, std::chrono::January, std::chrono::day{1}};
-inline constexpr CalendarDate LastDate{std::chrono::year{9999}, std::chrono::December, std::chrono::day{31}};
+inline constexpr CalendarDate Epoch{std::chrono::year{1900} / std::chrono::January / 1};
+inline constexpr CalendarDate FirstDate{std::chrono::year{100} / std::chrono::January / 1};
+inline constexpr CalendarDate LastDate{std::chrono::year{9999} / std::chrono::December / 31};
 
 enum class FailureKind {
     NotANumber, // the field is empty, or its characters are not a number

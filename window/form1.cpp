@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <variant>
@@ -19,16 +18,34 @@ char32_t SingleCharacter(const QString &text, char32_t fallback)
     return characters.size() == 1 ? char32_t{characters.front()} : fallback;
 }
 
-// The character between the first two numeric fields of the locale's short
-// date format ("/" in d/M/yy, "." in dd.MM.yy), or "/" where there is no
-// single character there, as in "y. MM. dd." or "d MMM yyyy". Letters and
-// digits never separate, so the date text always reads back.
+// The character between the first two fields of the locale's short date
+// format where both are numeric ("/" in d/M/yy, "." in dd.MM.yy), or "/"
+// where there is no such character, as in "y. MM. dd." or "d MMM yyyy".
+// Letters and digits never separate, so the date text always reads back.
 char32_t DateSeparator(const QLocale &locale)
 {
-    static const QRegularExpression numericFields(
-        QStringLiteral(R"((?<![dMy])(?:d{1,2}|M{1,2}|y+)([^\p{L}\p{N}'])(?:d{1,2}|M{1,2}|y+)(?![dMy]))"));
-    const QRegularExpressionMatch match = numericFields.match(locale.dateFormat(QLocale::ShortFormat));
-    return match.hasMatch() ? SingleCharacter(match.captured(1), U'/') : U'/';
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    const auto isField = [&](qsizetype at) {
+        return at < format.size() && (format[at] == u'd' || format[at] == u'M' || format[at] == u'y');
+    };
+    const auto fieldEnd = [&](qsizetype at) {
+        const QChar letter = format[at];
+        while (at < format.size() && format[at] == letter)
+            ++at;
+        return at;
+    };
+    const auto isNumeric = [&](qsizetype from, qsizetype to) { return format[from] == u'y' || to - from <= 2; };
+
+    if (!isField(0))
+        return U'/';
+    const qsizetype firstEnd = fieldEnd(0);
+    const qsizetype second = firstEnd + 1;
+    if (!isField(second) || !isNumeric(0, firstEnd) || !isNumeric(second, fieldEnd(second)))
+        return U'/';
+    const QChar separator = format[firstEnd];
+    if (separator.isLetterOrNumber() || separator.isSurrogate() || separator == u'\'')
+        return U'/';
+    return separator.unicode();
 }
 
 // The locale's time of day with hours, minutes and seconds, without the
@@ -36,8 +53,14 @@ char32_t DateSeparator(const QLocale &locale)
 // "H:mm:ss (t)").
 QString TimeFormat(const QLocale &locale)
 {
-    static const QRegularExpression timeZone(QStringLiteral(R"(\s*\(?\bt+\b\)?)"));
-    return locale.timeFormat(QLocale::LongFormat).remove(timeZone).trimmed();
+    QString format;
+    bool quoted = false;
+    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
+        quoted = quoted != (c == u'\'');
+        if (quoted || c != u't')
+            format += c;
+    }
+    return format.remove(QStringLiteral("()")).simplified();
 }
 
 QString FieldName(calendar::EntryField field)
@@ -78,9 +101,9 @@ QString FromView(std::string_view text)
 
 calendar::CalendarDate ToCalendarDate(QDate date)
 {
-    return calendar::CalendarDate{std::chrono::year{date.year()},
-                                  std::chrono::month{static_cast<unsigned>(date.month())},
-                                  std::chrono::day{static_cast<unsigned>(date.day())}};
+    return std::chrono::year_month_day{std::chrono::year{date.year()},
+                                       std::chrono::month{static_cast<unsigned>(date.month())},
+                                       std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
 } // namespace

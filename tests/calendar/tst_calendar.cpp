@@ -18,7 +18,7 @@ namespace {
 
 CalendarDate Date(int y, unsigned m, unsigned d)
 {
-    return CalendarDate{year{y}, month{m}, day{d}};
+    return sys_days{year_month_day{year{y}, month{m}, day{d}}};
 }
 
 char32_t Separator(const QString &text)
@@ -28,8 +28,9 @@ char32_t Separator(const QString &text)
 
 QString Describe(CalendarDate date)
 {
-    return QString::asprintf("%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                             static_cast<unsigned>(date.day()));
+    const year_month_day civil{date};
+    return QString::asprintf("%04d-%02u-%02u", static_cast<int>(civil.year()), static_cast<unsigned>(civil.month()),
+                             static_cast<unsigned>(civil.day()));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Feeds arbitrary text to the entry reader the way Form1 does (the box's
 // text, trimmed, as code points) and checks what must hold for every entry:
 // it is a date from 1 January 100 to 31 December 9999 or one of the three
-// failures, and a date written as short text reads back as the same day.
+// failures; it is what BuildDate makes of its three fields, each read on its
+// own, so that the reader's short way for plain digits agrees with the full
+// one; and a date written as short text reads back as the same day.
 //
 // Input: the first byte picks the locale's decimal separator ("," for a
 // comma, anything else a point); the rest is the entry, as UTF-8.
@@ -32,21 +34,20 @@ std::size_t FieldLength(calendar::EntryField field)
 
 void CheckDate(calendar::CalendarDate date, char32_t decimalSeparator)
 {
-    using namespace std::chrono;
-    Require(date.ok(), "a date that does not exist");
-    Require(sys_days{date} >= sys_days{calendar::FirstDate} && sys_days{date} <= sys_days{calendar::LastDate},
-            "a date outside the years 100 to 9999");
+    Require(date >= calendar::FirstDate && date <= calendar::LastDate, "a date outside the years 100 to 9999");
 
     const calendar::DayCount count = calendar::DaysSinceEpoch(date);
     const int neton = calendar::Neton(calendar::JavaneseWeekday(count).weight, calendar::MarketDay(count).weight);
     Require(neton >= 7 && neton <= 18, "a neton outside 7 to 18");
 
-    const auto readBack = calendar::ReadEntryDate(calendar::FormatShortDate(date, U'/'), decimalSeparator);
-    const auto *again = std::get_if<calendar::CalendarDate>(&readBack);
+    const auto read = calendar::ReadEntryDate(calendar::FormatShortDate(date, U'/'), decimalSeparator);
+    const auto *again = std::get_if<calendar::CalendarDate>(&read);
     Require(again != nullptr, "a short date text that does not read back");
-    const int y = static_cast<int>(date.year());
-    const int readBackYear = static_cast<int>(again->year());
-    Require(again->month() == date.month() && again->day() == date.day(), "read back as another day");
+    const std::chrono::year_month_day typed{date};
+    const std::chrono::year_month_day readBack{*again};
+    const int y = static_cast<int>(typed.year());
+    const int readBackYear = static_cast<int>(readBack.year());
+    Require(readBack.month() == typed.month() && readBack.day() == typed.day(), "read back as another day");
     Require(readBackYear >= 1930 && readBackYear <= 2029 && (readBackYear - y) % 100 == 0,
             "read back outside 1930 to 2029 or in another year of the century");
 }
@@ -63,8 +64,31 @@ void CheckFailure(const calendar::EntryFailure &failure, std::u32string_view ent
     }
     Require(failure.kind == FailureKind::NotANumber || failure.kind == FailureKind::TooLarge, "an unknown failure");
     const std::size_t start = failure.field == EntryField::Day ? 0 : failure.field == EntryField::Month ? 3 : 6;
-    const auto expected = start < entry.size() ? entry.substr(start, FieldLength(failure.field)) : std::u32string_view{};
+    const auto expected
+        = start < entry.size() ? entry.substr(start, FieldLength(failure.field)) : std::u32string_view{};
     Require(failure.fieldText == expected, "field text from another place than the field's");
+}
+
+void CheckAgainstFields(const std::variant<calendar::CalendarDate, calendar::EntryFailure> &read,
+                        std::u32string_view entry, char32_t decimalSeparator)
+{
+    const auto day = calendar::ReadField(entry, 1, 2, decimalSeparator);
+    const auto month = calendar::ReadField(entry, 4, 2, decimalSeparator);
+    const auto year = calendar::ReadField(entry, 7, 4, decimalSeparator);
+    const auto *failure = std::get_if<calendar::EntryFailure>(&read);
+    for (const auto &[field, value] :
+         {std::pair{calendar::EntryField::Day, day}, std::pair{calendar::EntryField::Month, month},
+          std::pair{calendar::EntryField::Year, year}}) {
+        if (const auto *kind = std::get_if<calendar::FailureKind>(&value)) {
+            Require(failure && failure->field == field && failure->kind == *kind, "another failure than the field's");
+            return;
+        }
+    }
+    const auto built
+        = calendar::BuildDate(std::get<std::int16_t>(year), std::get<std::int16_t>(month), std::get<std::int16_t>(day));
+    const auto *date = std::get_if<calendar::CalendarDate>(&read);
+    Require(built ? date && *date == *built : failure && failure->kind == calendar::FailureKind::OutOfRange,
+            "another date than BuildDate makes of the fields");
 }
 
 } // namespace
@@ -82,5 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         CheckDate(*date, decimalSeparator);
     else
         CheckFailure(std::get<calendar::EntryFailure>(read), entry);
+    CheckAgainstFields(read, entry, decimalSeparator);
     return 0;
 }
