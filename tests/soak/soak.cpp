@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     QCoreApplication::exec();
 
     std::printf("ticks: %d, RUNs: %d (%d answered with a message)\n", ticks, runs, failures);
-    std::printf("resident memory after %d RUNs: %ld KiB, at the end: %ld KiB, peak: %ld KiB\n", warmUp, startKilobytes,
+    std::printf("resident memory after %d steps: %ld KiB, at the end: %ld KiB, peak: %ld KiB\n", warmUp, startKilobytes,
                 StatusKilobytes("VmRSS:"), StatusKilobytes("VmHWM:"));
     std::printf("message boxes left: %lld\n", static_cast<long long>(form.findChildren<QMessageBox *>().size()));
     return 0;
