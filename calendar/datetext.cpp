@@ -73,17 +73,24 @@ std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view character
     return static_cast<std::int16_t>(value);
 }
 
-// Nearly every entry is plain digits at the places of "dd/mm/yy" to
-// "dd/mm/yyyy". Such an entry is read straight from its digits, which gives
-// what the number reader would give at a fraction of its cost.
+struct FieldPlace {
+    EntryField field;
+    std::size_t start; // 1-based
+    std::size_t length;
+};
+constexpr FieldPlace FieldPlaces[] = {{EntryField::Day, 1, 2}, {EntryField::Month, 4, 2}, {EntryField::Year, 7, 4}};
+
+// Nearly every entry has plain digits in all three fields. Such an entry is
+// read straight from its digits, which gives what the number reader would
+// give at a fraction of its cost.
 bool ReadPlainFields(std::u32string_view text, std::int16_t (&values)[3])
 {
-    if (text.size() < 8 || text.size() > 10)
-        return false;
-    const std::u32string_view fields[] = {text.substr(0, 2), text.substr(3, 2), text.substr(6)};
     for (std::size_t i = 0; i < 3; ++i) {
+        const std::u32string_view characters = FieldCharacters(text, FieldPlaces[i].start, FieldPlaces[i].length);
+        if (characters.empty())
+            return false;
         int value = 0; // [0, 9999]
-        for (const char32_t c : fields[i]) {
+        for (const char32_t c : characters) {
             if (!IsDigit(c))
                 return false;
             value = value * 10 + static_cast<int>(c - U'0');
@@ -103,17 +110,10 @@ std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std:
 
 std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator)
 {
-    struct FieldPlace {
-        EntryField field;
-        std::size_t start;
-        std::size_t length;
-    };
-    constexpr FieldPlace places[] = {{EntryField::Day, 1, 2}, {EntryField::Month, 4, 2}, {EntryField::Year, 7, 4}};
-
     std::int16_t values[3] = {};
     if (!ReadPlainFields(text, values)) {
         for (std::size_t i = 0; i < 3; ++i) {
-            const auto [field, start, length] = places[i];
+            const auto [field, start, length] = FieldPlaces[i];
             const auto value = ReadField(text, start, length, decimalSeparator);
             if (const auto *kind = std::get_if<FailureKind>(&value))
                 return EntryFailure{*kind, field, std::u32string(FieldCharacters(text, start, length))};
