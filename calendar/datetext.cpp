@@ -165,4 +165,17 @@ std::u32string FormatShortDate(CalendarDate date, char32_t separator)
             digit(yearOfCentury / 10), digit(yearOfCentury % 10)};
 }
 
+std::u32string FormatEntryDate(CalendarDate date, char32_t separator)
+{
+    std::u32string text = FormatShortDate(date, separator);
+    const int fullYear = static_cast<int>(year_month_day{date}.year());
+    if (fullYear >= 1930 && fullYear <= 2029)
+        return text;
+    const auto fourDigits = static_cast<unsigned>((fullYear % 10000 + 10000) % 10000); // [0, 9999]
+    text.resize(6);
+    for (const unsigned place : {1000U, 100U, 10U, 1U})
+        text += static_cast<char32_t>(U'0' + fourDigits / place % 10);
+    return text;
+}
+
 } // namespace calendar

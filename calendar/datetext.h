@@ -82,4 +82,10 @@ DayCount DaysSinceEpoch(CalendarDate date);
 // the same day with its year moved into 1930 to 2029.
 std::u32string FormatShortDate(CalendarDate date, char32_t separator);
 
+// A date as an entry that ReadEntryDate reads back as that very day: the
+// short date where its two digits read back as the same year (1930 to 2029),
+// otherwise the year's four digits in their place, "01/01/2030". For the
+// years 100 to 9999.
+std::u32string FormatEntryDate(CalendarDate date, char32_t separator);
+
 } // namespace calendar

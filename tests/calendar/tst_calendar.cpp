@@ -49,6 +49,8 @@ private slots:
     void buildDate();
     void formatShortDate_data();
     void formatShortDate();
+    void formatEntryDate_data();
+    void formatEntryDate();
     void dayTables_data();
     void dayTables();
     void everyDayFromYear100To9999();
@@ -284,6 +286,38 @@ void TestCalendar::formatShortDate()
     QCOMPARE(QString::fromStdU32String(text), expected);
 }
 
+void TestCalendar::formatEntryDate_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("first year of the window")   << 1930 <<  1 <<  1 << "/" << "01/01/30";
+    QTest::newRow("last day of the window")     << 2029 << 12 << 31 << "." << "31.12.29";
+    QTest::newRow("day after the window")       << 2030 <<  1 <<  1 << "/" << "01/01/2030";
+    QTest::newRow("day before the window")      << 1929 << 12 << 31 << "-" << "31-12-1929";
+    QTest::newRow("end of the century")         << 2099 << 12 << 31 << "." << "31.12.2099";
+    QTest::newRow("three-digit year")           <<  100 <<  1 <<  5 << "/" << "05/01/0100";
+    QTest::newRow("year 9999")                  << 9999 << 12 << 31 << "/" << "31/12/9999";
+    // clang-format on
+}
+
+void TestCalendar::formatEntryDate()
+{
+    QFETCH(int, y);
+    QFETCH(int, m);
+    QFETCH(int, d);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+
+    const auto text
+        = calendar::FormatEntryDate(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), Separator(separator));
+    QCOMPARE(QString::fromStdU32String(text), expected);
+}
+
 void TestCalendar::dayTables_data()
 {
     QTest::addColumn<int>("dayCount");
@@ -333,8 +367,8 @@ void TestCalendar::dayTables()
 
 // Walks the calendar with its own month lengths, independent of the code
 // under test, and checks every day: the count steps by one, both cycles step
-// by one row, and the short date text reads back as the same day with its
-// year moved into 1930 to 2029.
+// by one row, the short date text reads back as the same day with its year
+// moved into 1930 to 2029, and the entry text reads back as the very day.
 void TestCalendar::everyDayFromYear100To9999()
 {
     constexpr std::array<std::string_view, 7> english{"Monday", "Tuesday",  "Wednesday", "Thursday",
@@ -377,6 +411,10 @@ void TestCalendar::everyDayFromYear100To9999()
                 const auto *readDate = std::get_if<CalendarDate>(&readBack);
                 if (!readDate || *readDate != Date(readBackYear, static_cast<unsigned>(m), static_cast<unsigned>(d)))
                     return fail("short date text does not read back");
+                const auto entryReadBack = calendar::ReadEntryDate(calendar::FormatEntryDate(date, U'/'), U'.');
+                const auto *entryDate = std::get_if<CalendarDate>(&entryReadBack);
+                if (!entryDate || *entryDate != date)
+                    return fail("entry text does not read back as the same day");
 
                 ++expectedCount;
                 weekdayRow = (weekdayRow + 1) % 7;
