@@ -3,6 +3,7 @@
 
 #include "datetext.h"
 #include "daytables.h"
+#include "localeformats.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -18,49 +19,34 @@ char32_t SingleCharacter(const QString &text, char32_t fallback)
     return characters.size() == 1 ? char32_t{characters.front()} : fallback;
 }
 
-// The character between the first two fields of the locale's short date
-// format where both are numeric ("/" in d/M/yy, "." in dd.MM.yy), or "/"
-// where there is no such character, as in "y. MM. dd." or "d MMM yyyy".
-// Letters and digits never separate, so the date text always reads back.
-char32_t DateSeparator(const QLocale &locale)
+// Characters that show as nothing, or as a plain space, in a message.
+bool IsHidden(char32_t c)
 {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    const auto isField = [&](qsizetype at) {
-        return at < format.size() && (format[at] == u'd' || format[at] == u'M' || format[at] == u'y');
-    };
-    const auto fieldEnd = [&](qsizetype at) {
-        const QChar letter = format[at];
-        while (at < format.size() && format[at] == letter)
-            ++at;
-        return at;
-    };
-    const auto isNumeric = [&](qsizetype from, qsizetype to) { return format[from] == u'y' || to - from <= 2; };
-
-    if (!isField(0))
-        return U'/';
-    const qsizetype firstEnd = fieldEnd(0);
-    const qsizetype second = firstEnd + 1;
-    if (!isField(second) || !isNumeric(0, firstEnd) || !isNumeric(second, fieldEnd(second)))
-        return U'/';
-    const QChar separator = format[firstEnd];
-    if (separator.isLetterOrNumber() || separator.isSurrogate() || separator == u'\'')
-        return U'/';
-    return separator.unicode();
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    case QChar::Separator_Space:
+        return c != U' ';
+    default:
+        return false;
+    }
 }
 
-// The locale's time of day with hours, minutes and seconds, without the
-// time-zone name that its long format carries ("HH:mm:ss t", "t HH:mm:ss",
-// "H:mm:ss (t)").
-QString TimeFormat(const QLocale &locale)
+// The field's text with each hidden character named by its code point, so
+// that a warning about "‹U+200F›1" shows why a "1" is not read as a number.
+QString ShownWithHiddenCharacters(const std::u32string &text)
 {
-    QString format;
-    bool quoted = false;
-    for (const QChar c : locale.timeFormat(QLocale::LongFormat)) {
-        quoted = quoted != (c == u'\'');
-        if (quoted || c != u't')
-            format += c;
+    QString shown;
+    for (const char32_t c : text) {
+        if (IsHidden(c))
+            shown += u'‹' + QStringLiteral("U+") + QString::number(c, 16).toUpper().rightJustified(4, u'0') + u'›';
+        else
+            shown += QString::fromUcs4(&c, 1);
     }
-    return format.remove(QStringLiteral("()")).simplified();
+    return shown;
 }
 
 QString FieldName(calendar::EntryField field)
@@ -81,7 +67,7 @@ QString FieldName(calendar::EntryField field)
 QString Describe(const calendar::EntryFailure &failure)
 {
     const QString field = FieldName(failure.field);
-    const QString typed = QString::fromStdU32String(failure.fieldText);
+    const QString typed = ShownWithHiddenCharacters(failure.fieldText);
     switch (failure.kind) {
     case calendar::FailureKind::NotANumber:
         return typed.trimmed().isEmpty() ? Form1::tr("The %1 field is empty.").arg(field)
@@ -120,7 +106,8 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     , locale(locale)
     , dateSeparator(DateSeparator(locale))
     , decimalSeparator(SingleCharacter(locale.decimalPoint(), U'.'))
-    , timeFormat(TimeFormat(locale))
+    , Timer1(new QTimer(this))
+    , secondAlignment(new QTimer(this))
 {
     ui->setupUi(this);
     // The layout was drawn for a classic 8-point dialog font, narrower than
@@ -135,39 +122,73 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
         label->setFont(font);
     }
 
-    auto *Timer1 = new QTimer(this);
+    // The locale's long time of day can be wider than Label6.
+    clockFormat = ChooseClockFormat(locale, [this](const QString &text) {
+        return ui->Label6->fontMetrics().horizontalAdvance(text) <= ui->Label6->contentsRect().width();
+    });
+
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    secondAlignment->setObjectName(QStringLiteral("secondAlignment"));
+    secondAlignment->setSingleShot(true);
+    secondAlignment->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(secondAlignment, &QTimer::timeout, this, [this] {
+        Timer1->start();
+        Timer1_Timer();
+    });
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
     Form1_Load();
     ui->Text1->setFocus();
+    // Typing replaces today's date instead of adding to it.
+    ui->Text1->selectAll();
     Timer1->start();
+    KeepTicksOnTheSecond(this->now().time());
 }
 
 Form1::~Form1() = default;
 
-QString Form1::ShortDateText(QDate date) const
+void Form1::ShowToday(QDate today)
 {
-    return QString::fromStdU32String(calendar::FormatShortDate(ToCalendarDate(date), dateSeparator));
+    shownToday = today;
+    ui->Label7->setText(QString::fromStdU32String(calendar::FormatShortDate(ToCalendarDate(today), dateSeparator)));
+    // Counted from the clock's date, not read back from a two-digit year.
+    ui->Label8->setText(FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(ToCalendarDate(today)))));
+}
+
+// Timer1 ticks every 1000 ms. Started just after a second begins, each tick
+// shows the second that has just begun rather than the one before. A tick
+// that comes later (at start-up, after the system clock was set or the
+// machine slept) has Timer1 started again just after the next second begins.
+void Form1::KeepTicksOnTheSecond(QTime time)
+{
+    constexpr int lateAfter = 20; // ms into the second
+    // Over the wall clock's next second, as timers count on another clock.
+    constexpr int margin = 2;
+    if (time.msec() > lateAfter)
+        secondAlignment->start(1000 - time.msec() + margin);
 }
 
 void Form1::Form1_Load()
 {
-    const QDate today = now().date();
-    ui->Text1->setText(ShortDateText(today));
+    // Written so that RUN reads it back as today, also outside 1930 to 2029.
+    ui->Text1->setText(
+        QString::fromStdU32String(calendar::FormatEntryDate(ToCalendarDate(now().date()), dateSeparator)));
     DateText = ui->Text1->text().trimmed();
-    ui->Label7->setText(ShortDateText(now().date()));
-    // Counted from the clock's date, not from the two-digit year in Text1,
-    // which reads back as 1930 for a date in 2030.
-    ui->Label8->setText(FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(ToCalendarDate(today)))));
+    ShowToday(now().date());
 }
 
 void Form1::Timer1_Timer()
 {
-    ui->Label6->setText(locale.toString(now().time(), timeFormat));
+    const QDateTime current = now();
+    ui->Label6->setText(clockFormat.text(current.time()));
+    // The window may stay open past midnight. Text1 and DateText are the user's.
+    if (current.date() != shownToday)
+        ShowToday(current.date());
+    KeepTicksOnTheSecond(current.time());
 }
 
 void Form1::Command1_Click()

@@ -7,6 +7,8 @@
 // calendar library's. The clock and the locale come from outside, so that a
 // test can fix "today".
 
+#include "localeformats.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
 namespace Ui {
 class Form1;
 }
@@ -43,7 +46,8 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    QString ShortDateText(QDate date) const;
+    void ShowToday(QDate today);
+    void KeepTicksOnTheSecond(QTime time);
     void ShowEntryFailure(const calendar::EntryFailure &failure);
 
     std::unique_ptr<Ui::Form1> ui;
@@ -51,7 +55,10 @@ private:
     const QLocale locale;
     const char32_t dateSeparator;
     const char32_t decimalSeparator;
-    const QString timeFormat;
+    ClockFormat clockFormat;
+    QTimer *const Timer1;
+    QTimer *const secondAlignment;
+    QDate shownToday; // the day Label7 and Label8 show
 
     // Kept between events. A weight no RUN has set counts as 0 in the neton.
     QString DateText;

@@ -42,10 +42,10 @@ window=$(wait_for_window '^Corvessa University, Japan$') || fail "the window did
 xdotool windowfocus --sync "$window"
 sleep 0.5
 
-# Text1 holds the focus and today's date: replace it, then Tab to RUN.
-press ctrl+a
+# Text1 holds the focus and today's date, selected: typing replaces it.
+# Tab to RUN, which Return presses.
 xdotool type --delay 30 "17/08/45"
-press Tab space
+press Tab Return
 running || fail "the program ended after a good entry"
 
 press shift+Tab ctrl+a

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,7 +30,10 @@ private slots:
     void layout();
     void windowFrame();
     void tabOrderAndInitialFocus();
-    void enterAndEscapeDoNothing();
+    void typingReplacesTodaysDate();
+    void returnAndEscapeInText1DoNothing();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
 
     void run_data();
     void run();
@@ -42,6 +46,11 @@ private slots:
     void loadLeavesResultsAlone();
     void clockTicks_data();
     void clockTicks();
+    void clockFitsInEveryLocale();
+    void ticksFallJustAfterTheSecondBegins_data();
+    void ticksFallJustAfterTheSecondBegins();
+    void todayMovesOnAtMidnight_data();
+    void todayMovesOnAtMidnight();
     void exitEndsTheEventLoop_data();
     void exitEndsTheEventLoop();
 
@@ -76,7 +85,12 @@ void TestForm1::typeEntry(const QString &entry)
 {
     auto *Text1 = child<QLineEdit>("Text1");
     Text1->clear();
-    QTest::keyClicks(Text1, entry);
+    // What has no key of its own on a keyboard arrives by pasting.
+    const bool typeable = std::all_of(entry.begin(), entry.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
+    if (typeable)
+        QTest::keyClicks(Text1, entry);
+    else
+        Text1->insert(entry);
 }
 
 void TestForm1::clickRun()
@@ -167,17 +181,48 @@ void TestForm1::tabOrderAndInitialFocus()
     }
 }
 
-void TestForm1::enterAndEscapeDoNothing()
+// Today's date is selected when the window opens, so the first keys typed
+// replace it instead of making "26/06/0217/08/45", read as 26 June 2017.
+void TestForm1::typingReplacesTodaysDate()
 {
-    for (const char *name : {"Command1", "Command2"}) {
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClicks(child<QLineEdit>("Text1"), QStringLiteral("17/08/45"));
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("17/08/45"));
+    clickRun();
+    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
+}
+
+// Neither button is the window's default or cancel button.
+void TestForm1::returnAndEscapeInText1DoNothing()
+{
+    for (const char *name : {"Command1", "Command2"})
         QVERIFY(!child<QPushButton>(name)->isDefault());
-        QVERIFY(!child<QPushButton>(name)->autoDefault());
-    }
     typeEntry("17/08/45");
-    QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Return);
-    QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Escape);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(child<QLineEdit>("Text1"), key);
     QCOMPARE(labelText("Label4"), QStringLiteral("Label4"));
     QVERIFY(form->isVisible());
+}
+
+void TestForm1::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void TestForm1::returnPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+
+    typeEntry("17/08/45");
+    auto *Command1 = child<QPushButton>("Command1");
+    Command1->setFocus();
+    QTest::keyClick(Command1, Qt::Key(key));
+    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
+    QCOMPARE(labelText("Label10"), QStringLiteral("11"));
 }
 
 // Expected days are historical; the neton is the sum of the two weights.
@@ -242,6 +287,12 @@ void TestForm1::failedEntry_data()
     QTest::newRow("letters in the month") << "01/ab/02"    << "The month field \"ab\" is not a number.";
     QTest::newRow("negative year")        << "01/01/-5"    << "The date falls outside the years 100 to 9999.";
     QTest::newRow("past year 9999")       << "01/13/9999"  << "The date falls outside the years 100 to 9999.";
+    // Characters that show as nothing are named, or the warning makes no sense.
+    QTest::newRow("right-to-left mark")   << "\u200F17/08/45" << "The day field \"‹U+200F›1\" is not a number.";
+    QTest::newRow("zero-width space")     << "17/\u200B8/45"  << "The month field \"‹U+200B›8\" is not a number.";
+    QTest::newRow("word joiner")          << "17/08/\u206045" << "The year field \"‹U+2060›45\" is not a number.";
+    QTest::newRow("no-break space")       << "01/\u00A02/02"  << "The month field \"‹U+00A0›2\" is not a number.";
+    QTest::newRow("tab in a field")       << "01/02/\t\t9x"   << "The year field \"‹U+0009›‹U+0009›9x\" is not a number.";
     // clang-format on
 }
 
@@ -284,17 +335,24 @@ void TestForm1::load_data()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shortDate");
     QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QString>("javaneseWeekday");
 
     // clang-format off
-    QTest::newRow("26 June 2002, British")          << QDate(2002, 6, 26) << "en_GB" << "26/06/02" << "Wednesday";
-    QTest::newRow("1 January 2030 is a Tuesday")    << QDate(2030, 1, 1)  << "en_GB" << "01/01/30" << "Tuesday";
-    QTest::newRow("German dots")                    << QDate(2002, 6, 26) << "de_DE" << "26.06.02" << "Wednesday";
-    QTest::newRow("Dutch dashes")                   << QDate(2002, 6, 26) << "nl_NL" << "26-06-02" << "Wednesday";
-    QTest::newRow("American order, slash only")     << QDate(2002, 6, 26) << "en_US" << "26/06/02" << "Wednesday";
-    QTest::newRow("no single separator: slash")     << QDate(2002, 6, 26) << "hu_HU" << "26/06/02" << "Wednesday";
-    QTest::newRow("month name format: slash")       << QDate(2002, 6, 26) << "C"     << "26/06/02" << "Wednesday";
+    QTest::newRow("26 June 2002, British")        << QDate(2002, 6, 26)  << "en_GB" << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
+    QTest::newRow("German dots")                  << QDate(2002, 6, 26)  << "de_DE" << "26.06.02"   << "26.06.02" << "Wednesday" << "Rabu";
+    QTest::newRow("Dutch dashes")                 << QDate(2002, 6, 26)  << "nl_NL" << "26-06-02"   << "26-06-02" << "Wednesday" << "Rabu";
+    QTest::newRow("American order, slash only")   << QDate(2002, 6, 26)  << "en_US" << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
+    QTest::newRow("no single separator: slash")   << QDate(2002, 6, 26)  << "hu_HU" << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
+    QTest::newRow("month name format: slash")     << QDate(2002, 6, 26)  << "C"     << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
+    QTest::newRow("last day read back from yy")   << QDate(2029, 12, 31) << "en_GB" << "31/12/29"   << "31/12/29" << "Monday"    << "Senin";
+    // Two digits would read back as 1930 or 1999: Text1 gets four.
+    QTest::newRow("1 January 2030, British")      << QDate(2030, 1, 1)   << "en_GB" << "01/01/2030" << "01/01/30" << "Tuesday"   << "Selasa";
+    QTest::newRow("1 January 2030, German")       << QDate(2030, 1, 1)   << "de_DE" << "01.01.2030" << "01.01.30" << "Tuesday"   << "Selasa";
+    QTest::newRow("31 December 2099, British")    << QDate(2099, 12, 31) << "en_GB" << "31/12/2099" << "31/12/99" << "Thursday"  << "Kamis";
+    QTest::newRow("31 December 2099, German")     << QDate(2099, 12, 31) << "de_DE" << "31.12.2099" << "31.12.99" << "Thursday"  << "Kamis";
     // clang-format on
 }
 
@@ -302,18 +360,21 @@ void TestForm1::load()
 {
     QFETCH(QDate, today);
     QFETCH(QString, localeName);
+    QFETCH(QString, entry);
     QFETCH(QString, shortDate);
     QFETCH(QString, weekday);
+    QFETCH(QString, javaneseWeekday);
 
     form = std::make_unique<Form1>([today] { return QDateTime(today, QTime(9, 0)); }, QLocale(localeName));
-    QCOMPARE(child<QLineEdit>("Text1")->text(), shortDate);
+    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
     QCOMPARE(labelText("Label7"), shortDate);
     QCOMPARE(labelText("Label8"), weekday);
-    QCOMPARE(form->dateText(), shortDate);
+    QCOMPARE(form->dateText(), entry);
 
-    // What Load wrote is an entry that RUN can read.
+    // RUN on what Load wrote reckons today.
     clickRun();
     QVERIFY(!form->findChild<QMessageBox *>());
+    QCOMPARE(labelText("Label4"), javaneseWeekday);
 }
 
 void TestForm1::loadLeavesResultsAlone()
@@ -336,6 +397,13 @@ void TestForm1::clockTicks_data()
                                    << "1:45:07 PM";
     QTest::newRow("time-zone name before the time") << "zh_CN"
                                                     << "13:45:07";
+    // No font writes these long forms in Label6's width.
+    QTest::newRow("worded long form, Canadian French") << "fr_CA"
+                                                       << "13:45:07";
+    QTest::newRow("worded long form, Thai") << "th_TH"
+                                            << "13:45:07";
+    QTest::newRow("long day period, Albanian") << "sq_AL"
+                                               << "13:45:07";
 }
 
 void TestForm1::clockTicks()
@@ -353,25 +421,157 @@ void TestForm1::clockTicks()
     QCOMPARE(labelText("Label6"), time);
 }
 
+// Every locale's clock, morning and evening, in Label6's own font: it fits
+// Label6, it shows the seconds, a 12-hour clock shows its day period, and
+// nothing is left of the time-zone field.
+void TestForm1::clockFitsInEveryLocale()
+{
+    QDateTime current;
+    const auto clockText = [&](QTime time) {
+        current = QDateTime(FixedNow.date(), time);
+        QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout");
+        return labelText("Label6");
+    };
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        form = std::make_unique<Form1>([&current] { return current; }, locale);
+        const QString morning = clockText(QTime(10, 58, 58));
+        const QString evening = clockText(QTime(22, 58, 58));
+        const QString secondLater = clockText(QTime(22, 58, 59));
+        const QString zone = locale.toString(current, u"t");
+        const auto *Label6 = child<QLabel>("Label6");
+        const QString context = locale.name() + QStringLiteral(": ") + evening;
+        for (const QString &text : {morning, evening}) {
+            QVERIFY2(Label6->fontMetrics().horizontalAdvance(text) <= Label6->contentsRect().width(),
+                     qPrintable(context));
+            QVERIFY2(text == text.trimmed() && !text.endsWith(u','), qPrintable(context));
+            for (const QChar bracket : {u'(', u')', u'[', u']'})
+                QVERIFY2(!text.contains(bracket), qPrintable(context));
+            QVERIFY2(zone.isEmpty() || !text.contains(zone), qPrintable(context));
+        }
+        QVERIFY2(morning != evening, qPrintable(context));
+        QVERIFY2(evening != secondLater, qPrintable(context));
+    }
+}
+
+void TestForm1::ticksFallJustAfterTheSecondBegins_data()
+{
+    QTest::addColumn<int>("startMs");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("alignedWithinMs"); // -1: no alignment due
+
+    QTest::newRow("started on the second, ticking on time") << 0 << 5 << -1;
+    QTest::newRow("started mid-second") << 300 << 5 << 702;
+    QTest::newRow("a late tick") << 0 << 950 << 52;
+    QTest::newRow("an early tick") << 0 << 999 << 3;
+}
+
+// Timer1 keeps its 1000 ms; a start or tick away from the beginning of a
+// second starts it again just after the next second begins.
+void TestForm1::ticksFallJustAfterTheSecondBegins()
+{
+    QFETCH(int, startMs);
+    QFETCH(int, tickMs);
+    QFETCH(int, alignedWithinMs);
+
+    QDateTime current = FixedNow.addMSecs(startMs);
+    form = std::make_unique<Form1>([&current] { return current; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto *Timer1 = child<QTimer>("Timer1");
+    auto *alignment = child<QTimer>("secondAlignment");
+    QVERIFY(Timer1->isActive());
+    QCOMPARE(Timer1->interval(), 1000);
+    QCOMPARE(Timer1->timerType(), Qt::PreciseTimer);
+    if (startMs != 0) {
+        QVERIFY(alignment->isActive());
+        QVERIFY(alignment->remainingTime() <= alignedWithinMs);
+        return;
+    }
+    QVERIFY(!alignment->isActive());
+
+    current = FixedNow.addMSecs(tickMs);
+    QMetaObject::invokeMethod(Timer1, "timeout");
+    QCOMPARE(alignment->isActive(), alignedWithinMs >= 0);
+    if (alignedWithinMs < 0)
+        return;
+    QVERIFY(alignment->remainingTime() <= alignedWithinMs);
+
+    // When it is due, Timer1 starts again and the clock shows the new second.
+    current = FixedNow.addMSecs(1002);
+    QTRY_VERIFY(!alignment->isActive());
+    QVERIFY(Timer1->isActive());
+    QCOMPARE(Timer1->interval(), 1000);
+    QCOMPARE(labelText("Label6"), QStringLiteral("13:45:08"));
+}
+
+void TestForm1::todayMovesOnAtMidnight_data()
+{
+    QTest::addColumn<QDateTime>("before");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QDateTime>("after");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<QString>("weekday");
+
+    const QTime lastSeconds(23, 59, 57);
+    const QTime firstSeconds(0, 0, 3);
+    // clang-format off
+    QTest::newRow("a Wednesday into a Thursday")
+        << QDateTime(QDate(2002, 6, 26), lastSeconds)  << "26/06/02"
+        << QDateTime(QDate(2002, 6, 27), firstSeconds) << "27/06/02" << "Thursday";
+    QTest::newRow("out of the two-digit years")
+        << QDateTime(QDate(2029, 12, 31), lastSeconds) << "31/12/29"
+        << QDateTime(QDate(2030, 1, 1), firstSeconds)  << "01/01/30" << "Tuesday";
+    // clang-format on
+}
+
+// Label7 and Label8 follow the clock past midnight; Text1 and DateText stay the user's.
+void TestForm1::todayMovesOnAtMidnight()
+{
+    QFETCH(QDateTime, before);
+    QFETCH(QString, entry);
+    QFETCH(QDateTime, after);
+    QFETCH(QString, shortDate);
+    QFETCH(QString, weekday);
+
+    QDateTime current = before;
+    form = std::make_unique<Form1>([&current] { return current; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    auto *Timer1 = child<QTimer>("Timer1");
+    QMetaObject::invokeMethod(Timer1, "timeout");
+    QCOMPARE(labelText("Label7"), entry);
+
+    current = after;
+    QMetaObject::invokeMethod(Timer1, "timeout");
+    QCOMPARE(labelText("Label6"), QStringLiteral("00:00:03"));
+    QCOMPARE(labelText("Label7"), shortDate);
+    QCOMPARE(labelText("Label8"), weekday);
+    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(form->dateText(), entry);
+}
+
 void TestForm1::exitEndsTheEventLoop_data()
 {
-    QTest::addColumn<bool>("byExitButton");
+    QTest::addColumn<QString>("how");
 
-    QTest::newRow("EXIT clicked") << true;
-    QTest::newRow("window closed") << false;
+    QTest::newRow("EXIT clicked") << "click";
+    QTest::newRow("Return on EXIT") << "return";
+    QTest::newRow("window closed") << "close";
 }
 
 void TestForm1::exitEndsTheEventLoop()
 {
-    QFETCH(bool, byExitButton);
+    QFETCH(QString, how);
 
     typeEntry("17/08/45");
     clickRun();
-    QTimer::singleShot(0, this, [this, byExitButton] {
-        if (byExitButton)
-            QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
-        else
+    QTimer::singleShot(0, this, [this, how] {
+        auto *Command2 = child<QPushButton>("Command2");
+        if (how == u"click") {
+            QTest::mouseClick(Command2, Qt::LeftButton);
+        } else if (how == u"return") {
+            Command2->setFocus();
+            QTest::keyClick(Command2, Qt::Key_Return);
+        } else {
             form->close();
+        }
     });
     // Should the loop not end, this ends it with a status that fails the test instead of hanging.
     QTimer guard;

@@ -1,0 +1,51 @@
+#include "localeformats.h"
+
+#include <QTest>
+
+class TestLocaleFormats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clockFormat_data();
+    void clockFormat();
+};
+
+// Each row lets texts of up to maxLength characters fit (-1: any length) and
+// gives the clock's text at 22:58:58.
+void TestLocaleFormats::clockFormat_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("expected");
+
+    // clang-format off
+    QTest::newRow("zone after the time")             << "en_GB" << -1 << "22:58:58";
+    QTest::newRow("12-hour clock, day period")       << "en_US" << -1 << "10:58:58 PM";
+    QTest::newRow("zone before the time")            << "zh_CN" << -1 << "22:58:58";
+    QTest::newRow("zone in brackets, own digits")    << "fa_IR" << -1 << "۲۲:۵۸:۵۸";
+    QTest::newRow("zone after a comma")              << "sq_AL" << -1 << "10:58:58 E PASDITES";
+    QTest::newRow("day period Qt does not know")     << "zh_TW" << -1 << "下午10:58:58";
+    QTest::newRow("abbreviation after the time")     << "bg_BG" << -1 << "22:58:58 ч.";
+    QTest::newRow("worded long form")                << "ko_KR" << -1 << "오후 10시 58분 58초";
+    QTest::newRow("short form with seconds")         << "ko_KR" << 11 << "오후 10:58:58";
+    QTest::newRow("worded separator gives way")      << "fr_CA" << 10 << "22:58:58";
+    QTest::newRow("worded Thai long form")           << "th_TH" << 10 << "22:58:58";
+    QTest::newRow("day period too long: 24 hours")   << "sq_AL" << 10 << "22:58:58";
+    QTest::newRow("24 hours, own separator, digits") << "as_IN" <<  8 << "২২.৫৮.৫৮";
+    QTest::newRow("nothing fits: ASCII digits")      << "ne_NP" <<  0 << "22:58:58";
+    // clang-format on
+}
+
+void TestLocaleFormats::clockFormat()
+{
+    QFETCH(QString, localeName);
+    QFETCH(int, maxLength);
+    QFETCH(QString, expected);
+
+    const ClockFormat clock = ChooseClockFormat(
+        QLocale(localeName), [maxLength](const QString &text) { return maxLength < 0 || text.size() <= maxLength; });
+    QCOMPARE(clock.text(QTime(22, 58, 58)), expected);
+}
+
+QTEST_APPLESS_MAIN(TestLocaleFormats)
+#include "tst_localeformats.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the window takes from the user's locale: the separator of the short
+// dates it writes, and how its clock writes the time of day.
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+
+// The character between the first two fields of the locale's short date
+// format where both are numeric ("/" in d/M/yy, "." in dd.MM.yy), or "/"
+// where there is none, as in "y. MM. dd." or "d MMM yyyy". Letters and digits
+// never separate, so a date written with it always reads back.
+char32_t DateSeparator(const QLocale &locale);
+
+// Hours, minutes and seconds in the locale's order, digits and day-period
+// words, without the time-zone name that the locale's long format carries.
+struct ClockFormat {
+    QLocale locale;
+    QString format; // as QLocale::toString(QTime, QString) reads it
+
+    QString text(QTime time) const { return locale.toString(time, format); }
+};
+
+// The first of these whose widest text `fits`: the locale's long time format;
+// its short format with seconds; the 24-hour clock with the locale's digits;
+// the 24-hour clock with ASCII digits, for a system without a font for the
+// locale's own. The last is taken when none fits.
+ClockFormat ChooseClockFormat(const QLocale &locale, const std::function<bool(const QString &text)> &fits);
