@@ -166,7 +166,8 @@ void Form1::ShowToday(QDate today)
 void Form1::KeepTicksOnTheSecond(QTime time)
 {
     constexpr int lateAfter = 20; // ms into the second
-    // Over the wall clock's next second, as timers count on another clock.
+    // Timers count on the monotonic clock, not the wall clock: aiming a little
+    // past the second keeps a tick from landing just before it.
     constexpr int margin = 2;
     if (time.msec() > lateAfter)
         secondAlignment->start(1000 - time.msec() + margin);
