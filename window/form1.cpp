@@ -4,6 +4,7 @@
 #include "datetext.h"
 #include "daytables.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -106,6 +107,15 @@ calendar::CalendarDate ToCalendarDate(QDate date)
                                        std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
+// Qt presents a plain top-level QWidget as a client area ("filler" on
+// AT-SPI); a screen reader announces Form1 as what it is, a window.
+QAccessibleInterface *Form1Accessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Form1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -122,6 +132,7 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     , decimalSeparator(SingleCharacter(locale.decimalPoint(), U'.'))
     , timeFormat(TimeFormat(locale))
 {
+    QAccessible::installFactory(Form1Accessible);
     ui->setupUi(this);
     // The layout was drawn for a classic 8-point dialog font, narrower than
     // today's desktop fonts; semi-condensed, every caption fits its place.
@@ -160,14 +171,19 @@ void Form1::Form1_Load()
     ui->Text1->setText(ShortDateText(today));
     DateText = ui->Text1->text().trimmed();
     ui->Label7->setText(ShortDateText(now().date()));
+    ui->Label7->setAccessibleName(tr("Today's date: %1").arg(ui->Label7->text()));
     // Counted from the clock's date, not from the two-digit year in Text1,
     // which reads back as 1930 for a date in 2030.
     ui->Label8->setText(FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(ToCalendarDate(today)))));
+    ui->Label8->setAccessibleName(tr("Today's weekday: %1").arg(ui->Label8->text()));
 }
 
 void Form1::Timer1_Timer()
 {
     ui->Label6->setText(locale.toString(now().time(), timeFormat));
+    // Heard is the time when the user reaches the clock; a screen reader speaks a changed name only for
+    // the object with the focus, which a label never has, so the tick is not read out every second.
+    ui->Label6->setAccessibleName(tr("Time: %1").arg(ui->Label6->text()));
 }
 
 void Form1::Command1_Click()
@@ -187,8 +203,11 @@ void Form1::Command1_Click()
     MarketDayWeight = marketDay.weight;
 
     ui->Label4->setText(FromView(weekday.name));
+    ui->Label4->setAccessibleName(tr("Javanese day: %1").arg(ui->Label4->text()));
     ui->Label5->setText(FromView(marketDay.name));
+    ui->Label5->setAccessibleName(tr("Market day (pasaran): %1").arg(ui->Label5->text()));
     ui->Label10->setText(QString::number(calendar::Neton(DayWeight, MarketDayWeight)));
+    ui->Label10->setAccessibleName(tr("Neton: %1").arg(ui->Label10->text()));
 }
 
 void Form1::Command2_Click()
