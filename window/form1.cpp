@@ -108,7 +108,8 @@ calendar::CalendarDate ToCalendarDate(QDate date)
 }
 
 // Qt presents a plain top-level QWidget as a client area ("filler" on
-// AT-SPI); a screen reader announces Form1 as what it is, a window.
+// AT-SPI); a screen reader announces Form1 as what it is, a window. Qt keeps
+// one copy of a factory however often each Form1 installs it.
 QAccessibleInterface *Form1Accessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Form1") && object->isWidgetType())
