@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>The date falls outside the years 100 to 9999.</source>
-        <translation>Tanggal berada di luar tahun 100 sampai 9999.</translation>
+        <translation>Tanggal berada di luar rentang tahun 100 sampai 9999.</translation>
     </message>
     <message>
         <source>Today&apos;s date: %1</source>
