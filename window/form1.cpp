@@ -5,6 +5,7 @@
 #include "daytables.h"
 #include "localeformats.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -92,6 +93,16 @@ calendar::CalendarDate ToCalendarDate(QDate date)
                                        std::chrono::day{static_cast<unsigned>(date.day())}};
 }
 
+// Qt presents a plain top-level QWidget as a client area ("filler" on
+// AT-SPI); a screen reader announces Form1 as what it is, a window. Qt keeps
+// one copy of a factory however often each Form1 installs it.
+QAccessibleInterface *Form1Accessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Form1") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 Form1::Form1(QWidget *parent)
@@ -109,6 +120,7 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     , Timer1(new QTimer(this))
     , secondAlignment(new QTimer(this))
 {
+    QAccessible::installFactory(Form1Accessible);
     ui->setupUi(this);
     // The layout was drawn for a classic 8-point dialog font, narrower than
     // today's desktop fonts; semi-condensed, every caption fits its place.
@@ -155,8 +167,10 @@ void Form1::ShowToday(QDate today)
 {
     shownToday = today;
     ui->Label7->setText(QString::fromStdU32String(calendar::FormatShortDate(ToCalendarDate(today), dateSeparator)));
+    ui->Label7->setAccessibleName(tr("Today's date: %1").arg(ui->Label7->text()));
     // Counted from the clock's date, not read back from a two-digit year.
     ui->Label8->setText(FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(ToCalendarDate(today)))));
+    ui->Label8->setAccessibleName(tr("Today's weekday: %1").arg(ui->Label8->text()));
 }
 
 // Timer1 ticks every 1000 ms. Started just after a second begins, each tick
@@ -186,6 +200,9 @@ void Form1::Timer1_Timer()
 {
     const QDateTime current = now();
     ui->Label6->setText(clockFormat.text(current.time()));
+    // Heard is the time when the user reaches the clock; a screen reader speaks a changed name only for
+    // the object with the focus, which a label never has, so the tick is not read out every second.
+    ui->Label6->setAccessibleName(tr("Time: %1").arg(ui->Label6->text()));
     // The window may stay open past midnight. Text1 and DateText are the user's.
     if (current.date() != shownToday)
         ShowToday(current.date());
@@ -209,8 +226,11 @@ void Form1::Command1_Click()
     MarketDayWeight = marketDay.weight;
 
     ui->Label4->setText(FromView(weekday.name));
+    ui->Label4->setAccessibleName(tr("Javanese day: %1").arg(ui->Label4->text()));
     ui->Label5->setText(FromView(marketDay.name));
+    ui->Label5->setAccessibleName(tr("Market day (pasaran): %1").arg(ui->Label5->text()));
     ui->Label10->setText(QString::number(calendar::Neton(DayWeight, MarketDayWeight)));
+    ui->Label10->setAccessibleName(tr("Neton: %1").arg(ui->Label10->text()));
 }
 
 void Form1::Command2_Click()

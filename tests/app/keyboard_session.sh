@@ -11,6 +11,9 @@ if [ -z "${KEYBOARD_SESSION_DISPLAY:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# The message is found by its English title, whatever the user's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -1,8 +1,10 @@
 #include "form1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,6 +55,9 @@ private slots:
     void todayMovesOnAtMidnight();
     void exitEndsTheEventLoop_data();
     void exitEndsTheEventLoop();
+
+    void translations_data();
+    void translations();
 
 private:
     template <typename T>
@@ -581,6 +586,73 @@ void TestForm1::exitEndsTheEventLoop()
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!form->findChild<QMessageBox *>());
+}
+
+// The user's UI languages in their order, and what the warning for an empty
+// entry and the entry box's context menu then say. English, the language the
+// program is written in, ends the search; the program's texts and Qt's own
+// are each looked for on their own.
+void TestForm1::translations_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("menu");
+
+    const QString englishTitle = "Cannot read the date", englishMessage = "The day field is empty.";
+    const QString indonesianTitle = "Tanggal tidak dapat dibaca", indonesianMessage = "Kolom hari kosong.";
+    const QString javaneseTitle = "Tanggal ora bisa diwaca", javaneseMessage = "Kolom dina kosong.";
+    // clang-format off
+    const QStringList qtEnglish   {"&Undo",       "&Redo",             "Cu&t",          "&Copy",    "&Paste",    "Delete",  "Select All"};
+    const QStringList qtGerman    {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"};
+    const QStringList qtIndonesian{"&Urungkan",   "U&langi",           "&Potong",       "&Salin",   "&Tempel",   "Hapus",   "Pilih Semua"};
+    const QStringList qtJavanese  {"&Wurungna",   "&Baleni",           "&Kethok",       "&Salin",   "&Tempel",   "Busak",   "Pilih Kabeh"};
+
+    QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << indonesianTitle << indonesianMessage << qtIndonesian;
+    QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << javaneseTitle   << javaneseMessage   << qtJavanese;
+    QTest::newRow("German: Qt's own, program English") << QStringList{"de-DE"}          << englishTitle    << englishMessage    << qtGerman;
+    QTest::newRow("German, then Indonesian")           << QStringList{"de-DE", "id-ID"} << indonesianTitle << indonesianMessage << qtGerman;
+    QTest::newRow("English before Indonesian")         << QStringList{"en-GB", "id-ID"} << englishTitle    << englishMessage    << qtEnglish;
+    QTest::newRow("no translation: English")           << QStringList{"sw-KE"}          << englishTitle    << englishMessage    << qtEnglish;
+    // clang-format on
+}
+
+void TestForm1::translations()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    QFETCH(QStringList, menu);
+
+    const Translations translations(uiLanguages);
+    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    form->show();
+    typeEntry("17/08/45");
+    clickRun();
+    // The program's fixed texts are the same in every language.
+    QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
+    QCOMPARE(labelText("Label2"), QStringLiteral("Enter the date (dd/mm/yy):"));
+    QCOMPARE(labelText("Label3"), QStringLiteral("The Javanese day  is:"));
+    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
+    QCOMPARE(labelText("Label5"), QStringLiteral("Legi"));
+    QCOMPARE(labelText("Label8"), QStringLiteral("Wednesday"));
+    QCOMPARE(labelText("Label9"), QStringLiteral("Neton ="));
+    QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("RUN"));
+
+    typeEntry("");
+    clickRun();
+    auto *box = form->findChild<QMessageBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), title);
+    QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
+
+    const std::unique_ptr<QMenu> contextMenu(child<QLineEdit>("Text1")->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *action : contextMenu->actions()) {
+        if (!action->isSeparator())
+            entries << action->text().section(u'\t', 0, 0);
+    }
+    QCOMPARE(entries, menu);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,34 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+const QString Embedded = QStringLiteral(":/i18n");
+
+bool LoadFirst(QTranslator &translator, const QStringList &uiLanguages, const QString &name, const QStringList &folders)
+{
+    for (const QString &language : uiLanguages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English)
+            return false;
+        for (const QString &folder : folders) {
+            if (translator.load(locale, name, QStringLiteral("_"), folder))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Translations::Translations(const QStringList &uiLanguages)
+{
+    if (LoadFirst(qt, uiLanguages, QStringLiteral("qtbase"),
+                  {QLibraryInfo::path(QLibraryInfo::TranslationsPath), Embedded}))
+        QCoreApplication::installTranslator(&qt);
+    if (LoadFirst(program, uiLanguages, QStringLiteral("ambrelune"), {Embedded}))
+        QCoreApplication::installTranslator(&program);
+}
