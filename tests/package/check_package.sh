@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks that it, and a plain install, put the
 # program, its menu entry and its icons where a desktop looks for them, and
 # that the package depends on the Qt libraries the program loads.
