@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The console report, keeping each benchmark's aggregates (median, p99, ...)

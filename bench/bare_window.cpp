@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 // The floor that the program's start-up is measured against: Form1's widgets
 // and layout as the form sets them up, shown, with nothing behind them.
 

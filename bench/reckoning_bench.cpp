@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 // The reckoning behind one RUN, from entry text to weekday row, market-day
 // row and neton, against the least work that can give the same answer for a
 // dd/mm/yyyy text: three from_chars on fixed places, one conversion to a day

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 // One RUN click on a shown Form1, from the press on Command1 until Label4,
 // Label5 and Label10 hold the results, on the offscreen platform. Each
 // repetition is a single click, so the repetitions' median and p99 are those

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 // Start-up of the program against the bare window, measured from outside:
 // the time from exec until the program's top-level window is mapped on the X
 // server, and the peak resident memory (VmHWM) at that moment. The two are

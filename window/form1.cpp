@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 #include "form1.h"
 #include "ui_form1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Form1, the program's one window. The layout lives in form1.ui; this class

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The program's texts and Qt's own (the entry box's context menu, the

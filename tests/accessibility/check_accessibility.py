@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
 """The real program as a screen reader meets it.
 
 On a private X server, D-Bus session and AT-SPI bus, the program is started

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
 # Drives the real program on a private X server, from the keyboard only, as a
 # user would: a good date and RUN, a bad date whose message is dismissed with
 # Return, then EXIT, which must end the program with status 0.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary text to the entry reader the way Form1 does (the box's
 // text, trimmed, as code points) and checks what must hold for every entry:
 // it is a date from 1 January 100 to 31 December 9999 or one of the three

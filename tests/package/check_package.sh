@@ -1,10 +1,19 @@
 #!/bin/bash
-# Builds the Debian package and checks that it, and a plain install, put the
-# program, its menu entry and its icons where a desktop looks for them, and
-# that the package depends on the Qt libraries the program loads.
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# Checks that the Debian package, and a plain install of the build, put the
+# program, its manual page, its menu entry, its metainfo and its icons where a
+# desktop and the software centres look for them, under the desktop id; that
+# the package depends on the Qt libraries the program loads and recommends
+# what a Wayland session and the user's language need; and that it carries the
+# project's version.
 set -euo pipefail
 
-build_dir=$1
+package_dir=$1
+build_dir=$2
+desktop_id=$3
+version=$4
+deb=$package_dir/ambrelune.deb
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,28 +26,35 @@ files_under() {
     (cd "$1" && find . -type f -o -type l) | sed 's|^\.||' | sort
 }
 
-expected=(/usr/bin/ambrelune /usr/share/applications/ambrelune.desktop
-          /usr/share/icons/hicolor/scalable/apps/ambrelune.svg)
+installed=(/usr/bin/ambrelune /usr/share/man/man1/ambrelune.1
+           "/usr/share/applications/$desktop_id.desktop"
+           "/usr/share/metainfo/$desktop_id.metainfo.xml"
+           "/usr/share/icons/hicolor/scalable/apps/$desktop_id.svg")
 for size in 16 22 24 32 48 64 128 256; do
-    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/ambrelune.png")
+    installed+=("/usr/share/icons/hicolor/${size}x${size}/apps/$desktop_id.png")
 done
-printf '%s\n' "${expected[@]}" | sort >"$work/expected"
+# The package compresses the manual page and adds the copyright and changelog.
+packaged=("${installed[@]/%ambrelune.1/ambrelune.1.gz}"
+          /usr/share/doc/ambrelune/copyright /usr/share/doc/ambrelune/changelog.gz)
 
-cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log"; fail "the package did not build"; }
-deb=$(echo "$work"/package/*.deb)
-[ -f "$deb" ] || fail "no package was written"
-
-dpkg-deb --extract "$deb" "$work/package-root"
-files_under "$work/package-root" >"$work/packaged"
+printf '%s\n' "${packaged[@]}" | sort >"$work/expected"
+files_under "$package_dir/root" >"$work/packaged"
 diff -u "$work/expected" "$work/packaged" || fail "the package holds other files"
 
+package_version=$(dpkg-deb --field "$deb" Version)
+[ "$package_version" = "$version" ] || fail "the package's version $package_version is not the project's $version"
+
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins libstdc++6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
     grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for package in qt6-wayland qt6-translations-l10n; do
+    grep -q "\b$package\b" <<<"$recommends" || fail "the package does not recommend $package: $recommends"
+done
 
+printf '%s\n' "${installed[@]}" | sort >"$work/expected"
 cmake --install "$build_dir" --prefix "$work/install-root/usr" >/dev/null
 files_under "$work/install-root" >"$work/install"
-diff -u "$work/packaged" "$work/install" || fail "installing gives another layout than the package"
-echo "PASS: package $(basename "$deb")"
+diff -u "$work/expected" "$work/install" || fail "a plain install gives another layout than the package"
+echo "PASS: package $(basename "$(readlink "$deb")")"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
 // Drives one Form1 through a day of clock ticks and 100,000 RUNs, good and
 // bad entries mixed, answering every message as a user would, and reports
 // resident memory before and after. It asserts nothing: the figures are for

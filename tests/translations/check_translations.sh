@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
 # Runs lupdate over the window's sources into copies of the program's
 # translations (ambrelune_*.ts), the way the update_translations target does
 # but keeping what has gone from the sources, and fails on any entry left

@@ -1,0 +1,27 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# Composes the software centres' catalog from the package's files, as a
+# distribution's archive does, and checks that it lists the program with its
+# icon.
+set -eu
+
+root=$1
+desktop_id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+appstreamcli compose --no-net --print-report=full --origin=ambrelune --result-root="$work" "$root"
+catalog="$work/usr/share/swcatalog/xml/ambrelune.xml.gz"
+[ -f "$catalog" ] || fail "no catalog was composed"
+zcat "$catalog" >"$work/catalog.xml"
+grep -q "<id>$desktop_id</id>" "$work/catalog.xml" || fail "the catalog does not list $desktop_id"
+grep -q "<icon type=\"cached\" width=\"64\" height=\"64\">$desktop_id.png</icon>" "$work/catalog.xml" \
+    || fail "the catalog gives no icon for $desktop_id"
+[ -f "$work/usr/share/swcatalog/icons/ambrelune/64x64/$desktop_id.png" ] || fail "the icon was not cached"
+echo "PASS: the catalog lists $desktop_id with its icon"
