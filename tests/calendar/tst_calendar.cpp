@@ -50,10 +50,8 @@ private slots:
     void readField();
     void buildDate_data();
     void buildDate();
-    void formatShortDate_data();
-    void formatShortDate();
-    void formatEntryDate_data();
-    void formatEntryDate();
+    void formatDate_data();
+    void formatDate();
     void dayTables_data();
     void dayTables();
     void everyDayFromYear100To9999();
@@ -258,67 +256,44 @@ void TestCalendar::buildDate()
     QCOMPARE(date ? Describe(*date) : QString(), expected);
 }
 
-void TestCalendar::formatShortDate_data()
+// The short date is what Label7 shows; the entry date is what Text1 gets at
+// start-up, and reads back as the very day.
+void TestCalendar::formatDate_data()
 {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("m");
     QTest::addColumn<int>("d");
     QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("shortDate");
+    QTest::addColumn<QString>("entryDate");
 
     // clang-format off
-    QTest::newRow("slash")                 << 2002 <<  6 << 26 << "/" << "26/06/02";
-    QTest::newRow("dot")                   << 2002 <<  6 << 26 << "." << "26.06.02";
-    QTest::newRow("leading zeros")         << 1900 <<  1 <<  1 << "-" << "01-01-00";
-    QTest::newRow("year 100")              <<  100 <<  1 <<  5 << "/" << "05/01/00";
-    QTest::newRow("year 9999")             << 9999 << 12 << 31 << "/" << "31/12/99";
-    QTest::newRow("non-ASCII separator")   << 2030 <<  1 <<  1 << "·" << "01·01·30";
+    QTest::newRow("slash")                    << 2002 <<  6 << 26 << "/" << "26/06/02" << "26/06/02";
+    QTest::newRow("dot")                      << 2002 <<  6 << 26 << "." << "26.06.02" << "26.06.02";
+    QTest::newRow("first year of the window") << 1930 <<  1 <<  1 << "/" << "01/01/30" << "01/01/30";
+    QTest::newRow("last day of the window")   << 2029 << 12 << 31 << "/" << "31/12/29" << "31/12/29";
+    QTest::newRow("day after the window")     << 2030 <<  1 <<  1 << "/" << "01/01/30" << "01/01/2030";
+    QTest::newRow("day before the window")    << 1929 << 12 << 31 << "-" << "31-12-29" << "31-12-1929";
+    QTest::newRow("end of the century")       << 2099 << 12 << 31 << "." << "31.12.99" << "31.12.2099";
+    QTest::newRow("leading zeros")            << 1900 <<  1 <<  1 << "-" << "01-01-00" << "01-01-1900";
+    QTest::newRow("year 100")                 <<  100 <<  1 <<  5 << "/" << "05/01/00" << "05/01/0100";
+    QTest::newRow("year 9999")                << 9999 << 12 << 31 << "/" << "31/12/99" << "31/12/9999";
+    QTest::newRow("non-ASCII separator")      << 2030 <<  1 <<  1 << "·" << "01·01·30" << "01·01·2030";
     // clang-format on
 }
 
-void TestCalendar::formatShortDate()
+void TestCalendar::formatDate()
 {
     QFETCH(int, y);
     QFETCH(int, m);
     QFETCH(int, d);
     QFETCH(QString, separator);
-    QFETCH(QString, expected);
+    QFETCH(QString, shortDate);
+    QFETCH(QString, entryDate);
 
-    const auto text
-        = calendar::FormatShortDate(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), Separator(separator));
-    QCOMPARE(QString::fromStdU32String(text), expected);
-}
-
-void TestCalendar::formatEntryDate_data()
-{
-    QTest::addColumn<int>("y");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("d");
-    QTest::addColumn<QString>("separator");
-    QTest::addColumn<QString>("expected");
-
-    // clang-format off
-    QTest::newRow("first year of the window")   << 1930 <<  1 <<  1 << "/" << "01/01/30";
-    QTest::newRow("last day of the window")     << 2029 << 12 << 31 << "." << "31.12.29";
-    QTest::newRow("day after the window")       << 2030 <<  1 <<  1 << "/" << "01/01/2030";
-    QTest::newRow("day before the window")      << 1929 << 12 << 31 << "-" << "31-12-1929";
-    QTest::newRow("end of the century")         << 2099 << 12 << 31 << "." << "31.12.2099";
-    QTest::newRow("three-digit year")           <<  100 <<  1 <<  5 << "/" << "05/01/0100";
-    QTest::newRow("year 9999")                  << 9999 << 12 << 31 << "/" << "31/12/9999";
-    // clang-format on
-}
-
-void TestCalendar::formatEntryDate()
-{
-    QFETCH(int, y);
-    QFETCH(int, m);
-    QFETCH(int, d);
-    QFETCH(QString, separator);
-    QFETCH(QString, expected);
-
-    const auto text
-        = calendar::FormatEntryDate(Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d)), Separator(separator));
-    QCOMPARE(QString::fromStdU32String(text), expected);
+    const CalendarDate date = Date(y, static_cast<unsigned>(m), static_cast<unsigned>(d));
+    QCOMPARE(QString::fromStdU32String(calendar::FormatShortDate(date, Separator(separator))), shortDate);
+    QCOMPARE(QString::fromStdU32String(calendar::FormatEntryDate(date, Separator(separator))), entryDate);
 }
 
 void TestCalendar::dayTables_data()
