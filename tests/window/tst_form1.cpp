@@ -551,6 +551,8 @@ void TestForm1::todayMovesOnAtMidnight()
     QCOMPARE(labelText("Label6"), QStringLiteral("00:00:03"));
     QCOMPARE(labelText("Label7"), shortDate);
     QCOMPARE(labelText("Label8"), weekday);
+    QCOMPARE(child<QLabel>("Label7")->accessibleName(), "Today's date: " + shortDate);
+    QCOMPARE(child<QLabel>("Label8")->accessibleName(), "Today's weekday: " + weekday);
     QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
     QCOMPARE(form->dateText(), entry);
 }
