@@ -55,7 +55,6 @@ private:
 
     std::unique_ptr<Ui::Form1> ui;
     const Clock now;
-    const QLocale locale;
     const char32_t dateSeparator;
     const char32_t decimalSeparator;
     ClockFormat clockFormat;
