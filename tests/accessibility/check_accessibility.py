@@ -23,25 +23,17 @@ import time
 
 PROGRAM = sys.argv[1]
 
-# Xvfb picks a free display itself (-displayfd): two X servers started at
-# once by other tests cannot take the same one.
+# A private X server as the keyboard session's, kept from resetting: the AT-SPI
+# bus launcher's short connection would otherwise be the server's last client,
+# and a reset at that moment drops the program's connection as it arrives.
 if "ACCESSIBILITY_SESSION" not in os.environ:
     runtime_dir = tempfile.mkdtemp()
-    display_read, display_write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(display_write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
-                            pass_fds=[display_write], stdin=subprocess.DEVNULL)
-    os.close(display_write)
+    session = dict(os.environ, ACCESSIBILITY_SESSION="1", XDG_RUNTIME_DIR=runtime_dir)
     try:
-        with os.fdopen(display_read) as display:
-            number = display.readline().strip()
-        if not number:
-            sys.exit("Xvfb did not start")
-        session = dict(os.environ, ACCESSIBILITY_SESSION="1", DISPLAY=f":{number}", XDG_RUNTIME_DIR=runtime_dir)
-        sys.exit(subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), PROGRAM],
+        sys.exit(subprocess.call(["xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x600x24 -noreset",
+                                  "dbus-run-session", "--", sys.executable, os.path.abspath(__file__), PROGRAM],
                                  env=session, stdin=subprocess.DEVNULL))
     finally:
-        xvfb.terminate()
-        xvfb.wait()
         shutil.rmtree(runtime_dir)
 
 import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session started above)
@@ -131,6 +123,9 @@ class Program:
         self.window = wait_for("its window", lambda: self.top_level("frame"))
 
     def _find_app(self):
+        status = self.process.poll()
+        if status is not None:
+            raise RuntimeError(f"the program ended with status {status} before it reached the AT-SPI bus")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
