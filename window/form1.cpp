@@ -89,11 +89,20 @@ QString FromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// QDate::toStdSysDays() is compiled only against a standard library that
+// declares all of C++20's <chrono>, which GCC 12's libstdc++ does not.
 calendar::CalendarDate ToCalendarDate(QDate date)
 {
     return std::chrono::year_month_day{std::chrono::year{date.year()},
                                        std::chrono::month{static_cast<unsigned>(date.month())},
                                        std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+// A result is heard with what it is: `heardAs` holds "%1" where its text goes.
+void ShowHeard(QLabel *label, const QString &text, const QString &heardAs)
+{
+    label->setText(text);
+    label->setAccessibleName(heardAs.arg(text));
 }
 
 // Qt presents a plain top-level QWidget as a client area ("filler" on
@@ -168,11 +177,12 @@ Form1::~Form1() = default;
 void Form1::ShowToday(QDate today)
 {
     shownToday = today;
-    ui->Label7->setText(QString::fromStdU32String(calendar::FormatShortDate(ToCalendarDate(today), dateSeparator)));
-    ui->Label7->setAccessibleName(tr("Today's date: %1").arg(ui->Label7->text()));
+    const calendar::CalendarDate date = ToCalendarDate(today);
+    ShowHeard(ui->Label7, QString::fromStdU32String(calendar::FormatShortDate(date, dateSeparator)),
+              tr("Today's date: %1"));
     // Counted from the clock's date, not read back from a two-digit year.
-    ui->Label8->setText(FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(ToCalendarDate(today)))));
-    ui->Label8->setAccessibleName(tr("Today's weekday: %1").arg(ui->Label8->text()));
+    ShowHeard(ui->Label8, FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(date))),
+              tr("Today's weekday: %1"));
 }
 
 // Timer1 ticks every 1000 ms. Started just after a second begins, each tick
@@ -191,20 +201,20 @@ void Form1::KeepTicksOnTheSecond(QTime time)
 
 void Form1::Form1_Load()
 {
+    // One reading of the clock, so that Text1 and Label7 show the same day.
+    const QDate today = now().date();
     // Written so that RUN reads it back as today, also outside 1930 to 2029.
-    ui->Text1->setText(
-        QString::fromStdU32String(calendar::FormatEntryDate(ToCalendarDate(now().date()), dateSeparator)));
+    ui->Text1->setText(QString::fromStdU32String(calendar::FormatEntryDate(ToCalendarDate(today), dateSeparator)));
     DateText = ui->Text1->text().trimmed();
-    ShowToday(now().date());
+    ShowToday(today);
 }
 
 void Form1::Timer1_Timer()
 {
     const QDateTime current = now();
-    ui->Label6->setText(clockFormat.text(current.time()));
     // Heard is the time when the user reaches the clock; a screen reader speaks a changed name only for
     // the object with the focus, which a label never has, so the tick is not read out every second.
-    ui->Label6->setAccessibleName(tr("Time: %1").arg(ui->Label6->text()));
+    ShowHeard(ui->Label6, clockFormat.text(current.time()), tr("Time: %1"));
     // The window may stay open past midnight. Text1 and DateText are the user's.
     if (current.date() != shownToday)
         ShowToday(current.date());
@@ -227,12 +237,9 @@ void Form1::Command1_Click()
     DayWeight = weekday.weight;
     MarketDayWeight = marketDay.weight;
 
-    ui->Label4->setText(FromView(weekday.name));
-    ui->Label4->setAccessibleName(tr("Javanese day: %1").arg(ui->Label4->text()));
-    ui->Label5->setText(FromView(marketDay.name));
-    ui->Label5->setAccessibleName(tr("Market day (pasaran): %1").arg(ui->Label5->text()));
-    ui->Label10->setText(QString::number(calendar::Neton(DayWeight, MarketDayWeight)));
-    ui->Label10->setAccessibleName(tr("Neton: %1").arg(ui->Label10->text()));
+    ShowHeard(ui->Label4, FromView(weekday.name), tr("Javanese day: %1"));
+    ShowHeard(ui->Label5, FromView(marketDay.name), tr("Market day (pasaran): %1"));
+    ShowHeard(ui->Label10, QString::number(calendar::Neton(DayWeight, MarketDayWeight)), tr("Neton: %1"));
 }
 
 void Form1::Command2_Click()

@@ -150,21 +150,21 @@ QString HourMinuteSeparator(const QList<Token> &tokens)
     return QStringLiteral(":");
 }
 
-// The short format with the seconds after the minutes, separated as the hours
-// are from the minutes; a worded separator ("HH 'h' mm") gives way to ":".
-// Empty where the format has no hours followed by minutes.
-QString WithSeconds(QList<Token> tokens)
+// The short format with the seconds after the minutes, set off by
+// `separator`, which also takes the place of a worded separator between the
+// hours and the minutes ("HH 'h' mm"). Empty where the format has no hours
+// followed by minutes.
+QString WithSeconds(QList<Token> tokens, const QString &separator)
 {
-    const auto minutes = std::find_if(tokens.begin(), tokens.end(), [](const Token &t) { return StartsWith(t, u'm'); });
     if (std::any_of(tokens.begin(), tokens.end(), [](const Token &t) { return StartsWith(t, u's'); }))
         return Joined(tokens);
+    const auto minutes = std::find_if(tokens.begin(), tokens.end(), [](const Token &t) { return StartsWith(t, u'm'); });
     if (minutes == tokens.begin() || minutes == tokens.end())
         return {};
     const qsizetype at = minutes - tokens.begin();
     const qsizetype hours = IsHour(tokens[at - 1]) ? at - 1 : at - 2;
     if (hours < 0 || !IsHour(tokens[hours]))
         return {};
-    const QString separator = HourMinuteSeparator(tokens);
     if (hours == at - 2)
         tokens[at - 1] = {separator, false};
     tokens.insert(at + 1, {separator, false});
@@ -185,7 +185,7 @@ ClockFormat ChooseClockFormat(const QLocale &locale, const std::function<bool(co
     const QString separator = HourMinuteSeparator(shortFormat);
     const ClockFormat candidates[] = {
         {locale, Joined(WithoutZone(locale.timeFormat(QLocale::LongFormat)))},
-        {locale, WithSeconds(shortFormat)},
+        {locale, WithSeconds(shortFormat, separator)},
         {locale, QStringLiteral("HH") + separator + QStringLiteral("mm") + separator + QStringLiteral("ss")},
     };
     // Two-digit hours, morning and evening: the widest texts of a day.
