@@ -71,6 +71,8 @@ private:
         return widget;
     }
     QString labelText(const char *name) const { return child<QLabel>(name)->text(); }
+    // The Javanese day, the market day and the neton.
+    QStringList results() const { return {labelText("Label4"), labelText("Label5"), labelText("Label10")}; }
     void typeEntry(const QString &entry);
     void clickRun();
 
@@ -229,8 +231,7 @@ void TestForm1::returnPressesTheFocusedButton()
     auto *Command1 = child<QPushButton>("Command1");
     Command1->setFocus();
     QTest::keyClick(Command1, Qt::Key(key));
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
-    QCOMPARE(labelText("Label10"), QStringLiteral("11"));
+    QCOMPARE(results(), QStringList({"Jum'at", "Legi", "11"}));
 }
 
 // Expected days are historical; the neton is the sum of the two weights.
@@ -264,9 +265,7 @@ void TestForm1::run()
     typeEntry(entry);
     clickRun();
 
-    QCOMPARE(labelText("Label4"), weekday);
-    QCOMPARE(labelText("Label5"), marketDay);
-    QCOMPARE(labelText("Label10"), neton);
+    QCOMPARE(results(), QStringList({weekday, marketDay, neton}));
     QCOMPARE(form->dateText(), dateText);
     QCOMPARE(form->dayWeight() + form->marketDayWeight(), neton.toInt());
     QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
@@ -278,9 +277,7 @@ void TestForm1::runAgainShowsTheSame()
     typeEntry("17/08/45");
     clickRun();
     clickRun();
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
-    QCOMPARE(labelText("Label5"), QStringLiteral("Legi"));
-    QCOMPARE(labelText("Label10"), QStringLiteral("11"));
+    QCOMPARE(results(), QStringList({"Jum'at", "Legi", "11"}));
 }
 
 void TestForm1::failedEntry_data()
@@ -320,9 +317,7 @@ void TestForm1::failedEntry()
     QTRY_VERIFY(box->isVisible());
     QCOMPARE(box->icon(), QMessageBox::Warning);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
-    QCOMPARE(labelText("Label5"), QStringLiteral("Legi"));
-    QCOMPARE(labelText("Label10"), QStringLiteral("11"));
+    QCOMPARE(results(), QStringList({"Jum'at", "Legi", "11"}));
     QCOMPARE(form->dateText(), QStringLiteral("17/08/45"));
     QCOMPARE(form->dayWeight(), 6);
     QCOMPARE(form->marketDayWeight(), 5);
@@ -334,9 +329,7 @@ void TestForm1::failedEntry()
 
     typeEntry("26/06/02");
     clickRun();
-    QCOMPARE(labelText("Label4"), QStringLiteral("Rabu"));
-    QCOMPARE(labelText("Label5"), QStringLiteral("Pon"));
-    QCOMPARE(labelText("Label10"), QStringLiteral("14"));
+    QCOMPARE(results(), QStringList({"Rabu", "Pon", "14"}));
 }
 
 void TestForm1::load_data()
@@ -387,9 +380,7 @@ void TestForm1::load()
 
 void TestForm1::loadLeavesResultsAlone()
 {
-    QCOMPARE(labelText("Label4"), QStringLiteral("Label4"));
-    QCOMPARE(labelText("Label5"), QStringLiteral("Label5"));
-    QCOMPARE(labelText("Label10"), QString());
+    QCOMPARE(results(), QStringList({"Label4", "Label5", ""}));
     QCOMPARE(form->dayWeight(), 0);
     QCOMPARE(form->marketDayWeight(), 0);
 }
