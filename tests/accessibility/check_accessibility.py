@@ -150,7 +150,8 @@ class Program:
         raise RuntimeError(f"no {control} at {PLACE[control]}")
 
     def press(self, button):
-        next(child for child in self.window if child.getRoleName() == "push button" and child.name == button) \
+        # By the role itself, not its name: "push button" on Debian 12's AT-SPI, "button" on Debian 13's.
+        next(child for child in self.window if child.getRole() == pyatspi.ROLE_PUSH_BUTTON and child.name == button) \
             .queryAction().doAction(0)
 
     def run(self, entry):
@@ -201,7 +202,7 @@ def check_language(lang, result, title, message):
     check(f"under LANG={lang} the warning is titled {title!r}, not {warning.name!r}", warning.name == title)
     texts = [child.name for child in warning if child.getRoleName() == "label"]
     check(f"under LANG={lang} the warning begins {message!r}: {texts}", any(text.startswith(message) for text in texts))
-    pyatspi.findDescendant(warning, lambda accessible: accessible.getRoleName() == "push button") \
+    pyatspi.findDescendant(warning, lambda accessible: accessible.getRole() == pyatspi.ROLE_PUSH_BUTTON) \
         .queryAction().doAction(0)
     wait_for("the warning to close", lambda: program.top_level("alert") is None)
     program.exit()

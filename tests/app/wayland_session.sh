@@ -44,9 +44,10 @@ program_pid=$!
 
 # Prints the app_id and title of each top-level whose surface has been given a
 # buffer after the compositor's first configure was acknowledged: a shown
-# window.
+# window. libwayland's log names an object interface@id, and interface#id since
+# its version 1.23: read as the former.
 shown_toplevels() {
-    awk '
+    sed -E 's/([a-z0-9_]+)#([0-9]+)/\1@\2/g' "$XDG_RUNTIME_DIR/wayland.log" | awk '
         match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
             split(substr($0, RSTART, RLENGTH), ids, /@|[,)]/)
             surface_of["xdg_surface@" ids[2]] = "wl_surface@" ids[4]
@@ -73,7 +74,7 @@ shown_toplevels() {
                     shown[toplevel] = 1
         }
         END { for (toplevel in shown) print app_id[toplevel] "\t" title[toplevel] }
-    ' "$XDG_RUNTIME_DIR/wayland.log"
+    '
 }
 
 shown=""

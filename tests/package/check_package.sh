@@ -44,9 +44,18 @@ diff -u "$work/expected" "$work/packaged" || fail "the package holds other files
 package_version=$(dpkg-deb --field "$deb" Version)
 [ "$package_version" = "$version" ] || fail "the package's version $package_version is not the project's $version"
 
+# On the package of each library the program loads, under that package's name
+# on this release (Debian 13 renamed some, as libqt6core6t64).
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
-    grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package: $depends"
+libraries=$(objdump -p "$package_dir/root/usr/bin/ambrelune" | awk '$1 == "NEEDED" { print $2 }')
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libstdc++.so.6; do
+    grep -qx "$library" <<<"$libraries" || fail "the program does not load $library: $libraries"
+done
+multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
+for library in $libraries; do
+    package=$(dpkg -S "*/$multiarch/$library*" | grep -v '^diversion' | cut -d: -f1 | sort -u)
+    [ -n "$package" ] || fail "no installed package holds $library"
+    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$package" || fail "the package does not depend on $package, which holds $library: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n; do

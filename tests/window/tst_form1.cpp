@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
+#include "asseen.h"
 #include "form1.h"
 #include "translations.h"
 
@@ -182,7 +183,7 @@ void TestForm1::windowFrame()
 
 void TestForm1::tabOrderAndInitialFocus()
 {
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
     for (const char *next : {"Command1", "Command2", "Text1"}) {
@@ -195,7 +196,7 @@ void TestForm1::tabOrderAndInitialFocus()
 // replace it instead of making "26/06/0217/08/45", read as 26 June 2017.
 void TestForm1::typingReplacesTodaysDate()
 {
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClicks(child<QLineEdit>("Text1"), QStringLiteral("17/08/45"));
     QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("17/08/45"));
@@ -417,7 +418,7 @@ void TestForm1::clockTicks()
     QCOMPARE(labelText("Label6"), QStringLiteral("Label6"));
 
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(labelText("Label6"), time);
+    QCOMPARE(AsSeen(labelText("Label6")), AsSeen(time));
 }
 
 // Every locale's clock, morning and evening, in Label6's own font: it fits

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
+#include "asseen.h"
 #include "localeformats.h"
 
 #include <QTest>
@@ -14,7 +15,7 @@ private slots:
 };
 
 // Each row lets texts of up to maxLength characters fit (-1: any length) and
-// gives the clock's text at 22:58:58.
+// gives the clock's text at 22:58:58, as a reader sees it.
 void TestLocaleFormats::clockFormat_data()
 {
     QTest::addColumn<QString>("localeName");
@@ -47,7 +48,7 @@ void TestLocaleFormats::clockFormat()
 
     const ClockFormat clock = ChooseClockFormat(
         QLocale(localeName), [maxLength](const QString &text) { return maxLength < 0 || text.size() <= maxLength; });
-    QCOMPARE(clock.text(QTime(22, 58, 58)), expected);
+    QCOMPARE(AsSeen(clock.text(QTime(22, 58, 58))), AsSeen(expected));
 }
 
 QTEST_APPLESS_MAIN(TestLocaleFormats)
