@@ -225,12 +225,13 @@ Start Measure(Display &display, const std::string &program)
         // Read before the round trip below, which lets the program run on.
         const Moment moment{std::chrono::duration<double, std::milli>(arrived - started).count(), PeakMebibytes(pid)};
         if (drawing) {
-            // Nothing is painted into a window that is not mapped yet.
+            // Only the program draws here, and only in a mapped window:
+            // drawing before the map would be something else's first frame.
             if (!mapped) {
                 stop();
                 throw std::runtime_error("something was drawn before " + program + "'s window was mapped");
             }
-            firstFrame = firstFrame.value_or(moment);
+            firstFrame = moment;
             continue;
         }
         const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
