@@ -175,6 +175,15 @@ private:
     std::uint8_t drawingEvent;
 };
 
+// The three load averages, as the kernel writes them.
+std::string LoadAverage()
+{
+    std::ifstream loadavg("/proc/loadavg");
+    std::string one, five, fifteen;
+    loadavg >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 double PeakMebibytes(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -320,6 +329,9 @@ int main(int argc, char *argv[])
     const std::string bare = argv[4];
 
     try {
+        // Other work on the machine stretches start-up times far more than
+        // their ratio; the report says how busy the machine was.
+        const std::string loadBefore = LoadAverage();
         Display display;
         // Brings both into the page cache; its figures are left out.
         Measure(display, program);
@@ -339,8 +351,9 @@ int main(int argc, char *argv[])
         }
 
         std::printf("Start-up, %d runs of %d alternating pairs, one after the other; medians of all %d pairs,\n"
-                    "ratio as the median of the pairs' ratios, and each run's own median ratio\n\n",
-                    runs, pairs, runs * pairs);
+                    "ratio as the median of the pairs' ratios, and each run's own median ratio\n"
+                    "Load average %s before, %s after\n\n",
+                    runs, pairs, runs * pairs, loadBefore.c_str(), LoadAverage().c_str());
         for (const Series *series : {&mappedTime, &frameTime, &mappedPeak, &framePeak})
             series->Report(static_cast<std::size_t>(pairs));
     } catch (const std::exception &error) {
