@@ -9,7 +9,8 @@
 #include "localeformats.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWindow>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -244,7 +245,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    QCoreApplication::exit(0);
+    QApplication::exit(0);
 }
 
 // Window-modal and not blocking: the handler returns at once, the window
@@ -257,6 +258,16 @@ void Form1::ShowEntryFailure(const calendar::EntryFailure &failure)
                                          "for example 17/08/45."),
                                 QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, ui->Text1, [this] { ui->Text1->setFocus(); });
+    // A click on the window makes Qt hand it the focus, though it is blocked
+    // while the warning is open; the keyboard goes back to the warning.
+    connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {
+        if (focused && focused != box->windowHandle())
+            box->activateWindow();
+    });
+    // As at start-up: typing replaces the entry instead of adding to it.
+    connect(box, &QMessageBox::finished, ui->Text1, [this] {
+        ui->Text1->setFocus();
+        ui->Text1->selectAll();
+    });
     box->open();
 }
