@@ -4,6 +4,8 @@
 #include "form1.h"
 #include "ui_form1.h"
 
+#include "announcement.h"
+
 #include "datetext.h"
 #include "daytables.h"
 #include "localeformats.h"
@@ -54,34 +56,60 @@ QString ShownWithHiddenCharacters(const std::u32string &text)
     return shown;
 }
 
-QString FieldName(calendar::EntryField field)
-{
-    switch (field) {
-    case calendar::EntryField::Day:
-        return Form1::tr("day");
-    case calendar::EntryField::Month:
-        return Form1::tr("month");
-    case calendar::EntryField::Year:
-        return Form1::tr("year");
-    case calendar::EntryField::WholeDate:
-        break;
-    }
-    return Form1::tr("date");
-}
-
+// Whole sentences, one for each field and each way it can fail, so that each
+// language words and orders them as it needs.
 QString Describe(const calendar::EntryFailure &failure)
 {
-    const QString field = FieldName(failure.field);
+    using calendar::EntryField;
     const QString typed = ShownWithHiddenCharacters(failure.fieldText);
     switch (failure.kind) {
     case calendar::FailureKind::NotANumber:
-        return typed.trimmed().isEmpty() ? Form1::tr("The %1 field is empty.").arg(field)
-                                         : Form1::tr("The %1 field \"%2\" is not a number.").arg(field, typed);
+        if (!typed.trimmed().isEmpty()) {
+            switch (failure.field) {
+            case EntryField::Day:
+                //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
+                return Form1::tr("The day field \"%1\" is not a number.").arg(typed);
+            case EntryField::Month:
+                //: Warning after RUN: the entry's month (its characters 4 and 5, quoted) is not a number
+                return Form1::tr("The month field \"%1\" is not a number.").arg(typed);
+            case EntryField::Year:
+            case EntryField::WholeDate:
+                break;
+            }
+            //: Warning after RUN: the entry's year (its characters 7 to 10, quoted) is not a number
+            return Form1::tr("The year field \"%1\" is not a number.").arg(typed);
+        }
+        switch (failure.field) {
+        case EntryField::Day:
+            //: Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)
+            return Form1::tr("The day field is empty.");
+        case EntryField::Month:
+            //: Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)
+            return Form1::tr("The month field is empty.");
+        case EntryField::Year:
+        case EntryField::WholeDate:
+            break;
+        }
+        //: Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)
+        return Form1::tr("The year field is empty.");
     case calendar::FailureKind::TooLarge:
-        return Form1::tr("The %1 field \"%2\" is too large.").arg(field, typed);
+        switch (failure.field) {
+        case EntryField::Day:
+            //: Warning after RUN: the entry's day (quoted) is a number too large to be read
+            return Form1::tr("The day field \"%1\" is too large.").arg(typed);
+        case EntryField::Month:
+            //: Warning after RUN: the entry's month (quoted) is a number too large to be read
+            return Form1::tr("The month field \"%1\" is too large.").arg(typed);
+        case EntryField::Year:
+        case EntryField::WholeDate:
+            break;
+        }
+        //: Warning after RUN: the entry's year (quoted) is a number too large to be read
+        return Form1::tr("The year field \"%1\" is too large.").arg(typed);
     case calendar::FailureKind::OutOfRange:
         break;
     }
+    //: Warning after RUN: the entry is a date, but one the program cannot reckon
     return Form1::tr("The date falls outside the years 100 to 9999.");
 }
 
@@ -104,6 +132,15 @@ void ShowHeard(QLabel *label, const QString &text, const QString &heardAs)
 {
     label->setText(text);
     label->setAccessibleName(heardAs.arg(text));
+}
+
+// A result whose caption says what it is (Label3 for Label4, Label9 for
+// Label10): a screen reader reads the caption first, so the result is heard
+// as it is shown.
+void ShowCaptioned(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
 }
 
 // Qt presents a plain top-level QWidget as a client area ("filler" on
@@ -131,6 +168,7 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     , decimalSeparator(SingleCharacter(locale.decimalPoint(), U'.'))
     , Timer1(new QTimer(this))
     , secondAlignment(new QTimer(this))
+    , announcement(std::make_unique<Announcement>(this))
 {
     QAccessible::installFactory(Form1Accessible);
     ui->setupUi(this);
@@ -227,7 +265,8 @@ void Form1::Command1_Click()
     const QString entry = ui->Text1->text().trimmed();
     const auto read = calendar::ReadEntryDate(entry.toStdU32String(), decimalSeparator);
     if (const auto *failure = std::get_if<calendar::EntryFailure>(&read)) {
-        ShowEntryFailure(*failure);
+        //: Warning after RUN on an empty entry box
+        ShowEntryFailure(entry.isEmpty() ? tr("No date was typed.") : Describe(*failure));
         return;
     }
 
@@ -238,9 +277,11 @@ void Form1::Command1_Click()
     DayWeight = weekday.weight;
     MarketDayWeight = marketDay.weight;
 
-    ShowHeard(ui->Label4, FromView(weekday.name), tr("Javanese day: %1"));
+    ShowCaptioned(ui->Label4, FromView(weekday.name));
     ShowHeard(ui->Label5, FromView(marketDay.name), tr("Market day (pasaran): %1"));
-    ShowHeard(ui->Label10, QString::number(calendar::Neton(DayWeight, MarketDayWeight)), tr("Neton: %1"));
+    ShowCaptioned(ui->Label10, QString::number(calendar::Neton(DayWeight, MarketDayWeight)));
+    //: Said once by a screen reader after RUN: the entered date's Javanese weekday, its market day and its neton
+    announcement->say(tr("%1, %2, neton %3").arg(ui->Label4->text(), ui->Label5->text(), ui->Label10->text()));
 }
 
 void Form1::Command2_Click()
@@ -250,10 +291,10 @@ void Form1::Command2_Click()
 
 // Window-modal and not blocking: the handler returns at once, the window
 // keeps its labels and values, and typing resumes in Text1 once it is read.
-void Form1::ShowEntryFailure(const calendar::EntryFailure &failure)
+void Form1::ShowEntryFailure(const QString &why)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot read the date"),
-                                Describe(failure) + QStringLiteral("\n\n")
+                                why + QStringLiteral("\n\n")
                                     + tr("Type the date as dd/mm/yy, with two digits for the day and the month, "
                                          "for example 17/08/45."),
                                 QMessageBox::Ok, this);

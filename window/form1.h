@@ -20,12 +20,10 @@
 #include <functional>
 #include <memory>
 
+class Announcement;
 class QTimer;
 namespace Ui {
 class Form1;
-}
-namespace calendar {
-struct EntryFailure;
 }
 
 class Form1 : public QWidget {
@@ -51,7 +49,7 @@ private:
 
     void ShowToday(QDate today);
     void KeepTicksOnTheSecond(QTime time);
-    void ShowEntryFailure(const calendar::EntryFailure &failure);
+    void ShowEntryFailure(const QString &why);
 
     std::unique_ptr<Ui::Form1> ui;
     const Clock now;
@@ -61,6 +59,7 @@ private:
     QTimer *const Timer1;
     QTimer *const secondAlignment;
     QDate shownToday; // the day Label7 and Label8 show
+    const std::unique_ptr<Announcement> announcement;
 
     // Kept between events. A weight no RUN has set counts as 0 in the neton.
     QString DateText;
