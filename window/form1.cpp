@@ -302,7 +302,7 @@ void Form1::ShowEntryFailure(const QString &why)
     // A click on the window makes Qt hand it the focus, though it is blocked
     // while the warning is open; the keyboard goes back to the warning.
     connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {
-        if (focused && focused != box->windowHandle())
+        if (focused && box->isVisible() && focused != box->windowHandle())
             box->activateWindow();
     });
     // As at start-up: typing replaces the entry instead of adding to it.
