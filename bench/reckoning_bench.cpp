@@ -27,25 +27,10 @@ using namespace std::chrono;
 
 constexpr double Target = 2.0;
 
-struct Answer {
-    calendar::DayRow weekday;
-    calendar::DayRow marketDay;
-    int neton;
-
-    friend bool operator==(const Answer &, const Answer &) = default;
-};
-
-Answer FromDayCount(calendar::DayCount count)
-{
-    const calendar::DayRow weekday = calendar::JavaneseWeekday(count);
-    const calendar::DayRow marketDay = calendar::MarketDay(count);
-    return {weekday, marketDay, calendar::Neton(weekday.weight, marketDay.weight)};
-}
-
-Answer ByTheCalendar(std::u32string_view entry)
+calendar::DayAnswer ByTheCalendar(std::u32string_view entry)
 {
     const auto read = calendar::ReadEntryDate(entry, U'.');
-    return FromDayCount(calendar::DaysSinceEpoch(std::get<calendar::CalendarDate>(read)));
+    return calendar::JavaneseDay(calendar::DaysSinceEpoch(std::get<calendar::CalendarDate>(read)));
 }
 
 int FixedField(std::string_view entry, std::size_t start, std::size_t length)
@@ -55,11 +40,11 @@ int FixedField(std::string_view entry, std::size_t start, std::size_t length)
     return value;
 }
 
-Answer Floor(std::string_view entry)
+calendar::DayAnswer Floor(std::string_view entry)
 {
     const year_month_day date{year{FixedField(entry, 6, 4)}, month{static_cast<unsigned>(FixedField(entry, 3, 2))},
                               day{static_cast<unsigned>(FixedField(entry, 0, 2))}};
-    return FromDayCount(static_cast<calendar::DayCount>((sys_days{date} - sys_days{calendar::Epoch}).count()));
+    return calendar::JavaneseDay(static_cast<calendar::DayCount>((sys_days{date} - sys_days{calendar::Epoch}).count()));
 }
 
 struct Entries {
@@ -100,7 +85,7 @@ void Walk(benchmark::State &state, const std::vector<Entry> &entries)
 {
     std::size_t i = 0;
     for (auto _ : state) {
-        Answer answer = Reckon(entries[i]);
+        calendar::DayAnswer answer = Reckon(entries[i]);
         benchmark::DoNotOptimize(answer);
         if (++i == entries.size())
             i = 0;

@@ -12,9 +12,17 @@ namespace {
 
 using namespace std::chrono;
 
-bool IsSpace(char32_t c)
+bool IsSpaceOrTab(char32_t c)
 {
     return c == U' ' || c == U'\t';
+}
+
+// Unicode's White_Space property.
+bool IsWhiteSpace(char32_t c)
+{
+    return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' || c == U'\u00A0' || c == U'\u1680'
+           || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' || c == U'\u202F' || c == U'\u205F'
+           || c == U'\u3000';
 }
 
 bool IsDigit(char32_t c)
@@ -22,11 +30,11 @@ bool IsDigit(char32_t c)
     return c >= U'0' && c <= U'9';
 }
 
-std::u32string_view Trimmed(std::u32string_view text)
+std::u32string_view Trimmed(std::u32string_view text, bool (*isTrimmed)(char32_t))
 {
-    while (!text.empty() && IsSpace(text.front()))
+    while (!text.empty() && isTrimmed(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
+    while (!text.empty() && isTrimmed(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -41,7 +49,7 @@ std::u32string_view FieldCharacters(std::u32string_view text, std::size_t start,
 // An optionally signed decimal number with an optional fraction, floored.
 std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view characters, char32_t decimalSeparator)
 {
-    auto rest = Trimmed(characters);
+    auto rest = Trimmed(characters, IsSpaceOrTab);
     bool negative = false;
     if (!rest.empty() && (rest.front() == U'+' || rest.front() == U'-')) {
         negative = rest.front() == U'-';
@@ -105,6 +113,11 @@ bool ReadPlainFields(std::u32string_view text, std::int16_t (&values)[3])
 
 } // namespace
 
+std::u32string_view TrimEntry(std::u32string_view entry)
+{
+    return Trimmed(entry, IsWhiteSpace);
+}
+
 std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
                                                   char32_t decimalSeparator)
 {
@@ -149,11 +162,6 @@ std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text,
     if (date < FirstDate || date > LastDate)
         return std::nullopt;
     return date;
-}
-
-DayCount DaysSinceEpoch(CalendarDate date)
-{
-    return static_cast<DayCount>((date - Epoch).count());
 }
 
 std::u32string FormatShortDate(CalendarDate date, char32_t separator)

@@ -3,11 +3,7 @@
 
 #pragma once
 
-// Date text and day count.
-//
-// Every date is counted in whole days from the epoch, 1 January 1900
-// (DayCount 0, a Monday and the market day Pahing), in the proleptic
-// Gregorian calendar.
+// Date text: reading the entry, writing a date.
 //
 // An entry has the shape "dd/mm/yy" and is read by character (code point)
 // position: the day from characters 1-2, the month from 4-5, the year from
@@ -16,6 +12,11 @@
 // optionally signed decimal number with spaces around it, and may carry a
 // fraction after the locale's decimal separator; it is cut down to the whole
 // number not above it and must fit a signed 16-bit integer.
+//
+// Who trims what: the caller cuts the white space off both ends of the
+// entry with TrimEntry, and keeps and reads what is left; the reader then
+// allows spaces and tabs around each field's number, and nothing else, so
+// that a no-break space inside the entry is not taken for a space.
 //
 // BuildDate then places the date:
 //   - a year of 0 to 29 is 2000 to 2029, 30 to 99 is 1930 to 1999, 100 or
@@ -32,7 +33,8 @@
 // Example: ReadEntryDate(U"17/08/45", U'.') is 17 August 1945, and
 // DaysSinceEpoch of that date is 16664.
 
-#include <chrono>
+#include "daycount.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -42,18 +44,12 @@
 
 namespace calendar {
 
-// A day as a count of days on the system clock's calendar, so that the
-// difference of two dates is whole days with no conversion on the way.
-using CalendarDate = std::chrono::sys_days;
-using DayCount = std::int32_t;
-
-inline constexpr CalendarDate Epoch{std::chrono::year{1900} / std::chrono::January / 1};
-inline constexpr CalendarDate FirstDate{std::chrono::year{100} / std::chrono::January / 1};
-inline constexpr CalendarDate LastDate{std::chrono::year{9999} / std::chrono::December / 31};
-
 enum class FailureKind {
     NotANumber, // the field is empty, or its characters are not a number
-    TooLarge,   // the field's value lies outside -32768..32767
+    // The field's value lies outside -32768..32767. No entry reaches it while
+    // a field holds at most four characters; it stays for ReadField, which
+    // reads a field of any length.
+    TooLarge,
     OutOfRange, // the date falls outside the years 100 to 9999
 };
 
@@ -67,18 +63,21 @@ struct EntryFailure {
     friend bool operator==(const EntryFailure &, const EntryFailure &) = default;
 };
 
+// The entry without the white space at its ends: every character that
+// Unicode counts as white space, line and paragraph separators included, as
+// a text box's own trimming sees it.
+std::u32string_view TrimEntry(std::u32string_view entry);
+
 // Reads at most `length` characters from the 1-based position `start`:
 // fewer where the text ends, none where `start` lies past its end.
 std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
                                                   char32_t decimalSeparator);
 
-// Reads the text as given; the caller trims spaces from both ends first.
+// Reads the text as given: trimmed by the caller with TrimEntry.
 std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator);
 
 // Empty when the date falls outside the years 100 to 9999.
 std::optional<CalendarDate> BuildDate(std::int16_t year, std::int16_t month, std::int16_t day);
-
-DayCount DaysSinceEpoch(CalendarDate date);
 
 // "dd/mm/yy" with the given separator: two-digit day and month with leading
 // zeros and the last two digits of the year. ReadEntryDate reads it back as

@@ -13,8 +13,11 @@
 //
 // The neton is the sum of a weekday weight and a market-day weight, from 7
 // (Selasa with Wage) to 18 (Sabtu with Pahing).
+//
+// Example: JavaneseDay(16664), 17 August 1945, is "Jum'at" (6), "Legi" (5),
+// neton 11.
 
-#include "datetext.h"
+#include "daycount.h"
 
 #include <array>
 #include <cstddef>
@@ -80,6 +83,22 @@ constexpr std::string_view EnglishWeekday(DayCount count)
 constexpr int Neton(int dayWeight, int marketDayWeight)
 {
     return dayWeight + marketDayWeight;
+}
+
+// The answer for one day: what RUN shows.
+struct DayAnswer {
+    DayRow weekday;
+    DayRow marketDay;
+    int neton;
+
+    friend bool operator==(const DayAnswer &, const DayAnswer &) = default;
+};
+
+constexpr DayAnswer JavaneseDay(DayCount count)
+{
+    const DayRow weekday = JavaneseWeekday(count);
+    const DayRow marketDay = MarketDay(count);
+    return {weekday, marketDay, Neton(weekday.weight, marketDay.weight)};
 }
 
 } // namespace calendar

@@ -12,22 +12,18 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QWindow>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
+#include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
 
-char32_t SingleCharacter(const QString &text, char32_t fallback)
-{
-    const QList<uint> characters = text.toUcs4();
-    return characters.size() == 1 ? char32_t{characters.front()} : fallback;
-}
-
 // Characters that show as nothing, or as a plain space, in a message.
-bool IsHidden(char32_t c)
+bool isHidden(char32_t c)
 {
     switch (QChar::category(c)) {
     case QChar::Other_Control:
@@ -44,11 +40,11 @@ bool IsHidden(char32_t c)
 
 // The field's text with each hidden character named by its code point, so
 // that a warning about "‹U+200F›1" shows why a "1" is not read as a number.
-QString ShownWithHiddenCharacters(const std::u32string &text)
+QString shownWithHiddenCharacters(const std::u32string &text)
 {
     QString shown;
     for (const char32_t c : text) {
-        if (IsHidden(c))
+        if (isHidden(c))
             shown += u'‹' + QStringLiteral("U+") + QString::number(c, 16).toUpper().rightJustified(4, u'0') + u'›';
         else
             shown += QString::fromUcs4(&c, 1);
@@ -58,10 +54,10 @@ QString ShownWithHiddenCharacters(const std::u32string &text)
 
 // Whole sentences, one for each field and each way it can fail, so that each
 // language words and orders them as it needs.
-QString Describe(const calendar::EntryFailure &failure)
+QString describe(const calendar::EntryFailure &failure)
 {
     using calendar::EntryField;
-    const QString typed = ShownWithHiddenCharacters(failure.fieldText);
+    const QString typed = shownWithHiddenCharacters(failure.fieldText);
     switch (failure.kind) {
     case calendar::FailureKind::NotANumber:
         if (!typed.trimmed().isEmpty()) {
@@ -113,14 +109,22 @@ QString Describe(const calendar::EntryFailure &failure)
     return Form1::tr("The date falls outside the years 100 to 9999.");
 }
 
-QString FromView(std::string_view text)
+// What RUN reads and keeps of the entry box's text.
+QString trimmedEntry(const QString &text)
+{
+    const std::u32string typed = text.toStdU32String();
+    const std::u32string_view entry = calendar::TrimEntry(typed);
+    return QString::fromUcs4(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
+QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // QDate::toStdSysDays() is compiled only against a standard library that
 // declares all of C++20's <chrono>, which GCC 12's libstdc++ does not.
-calendar::CalendarDate ToCalendarDate(QDate date)
+calendar::CalendarDate toCalendarDate(QDate date)
 {
     return std::chrono::year_month_day{std::chrono::year{date.year()},
                                        std::chrono::month{static_cast<unsigned>(date.month())},
@@ -128,7 +132,7 @@ calendar::CalendarDate ToCalendarDate(QDate date)
 }
 
 // A result is heard with what it is: `heardAs` holds "%1" where its text goes.
-void ShowHeard(QLabel *label, const QString &text, const QString &heardAs)
+void showHeard(QLabel *label, const QString &text, const QString &heardAs)
 {
     label->setText(text);
     label->setAccessibleName(heardAs.arg(text));
@@ -137,7 +141,7 @@ void ShowHeard(QLabel *label, const QString &text, const QString &heardAs)
 // A result whose caption says what it is (Label3 for Label4, Label9 for
 // Label10): a screen reader reads the caption first, so the result is heard
 // as it is shown.
-void ShowCaptioned(QLabel *label, const QString &text)
+void showCaptioned(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setAccessibleName(text);
@@ -146,7 +150,7 @@ void ShowCaptioned(QLabel *label, const QString &text)
 // Qt presents a plain top-level QWidget as a client area ("filler" on
 // AT-SPI); a screen reader announces Form1 as what it is, a window. Qt keeps
 // one copy of a factory however often each Form1 installs it.
-QAccessibleInterface *Form1Accessible(const QString &className, QObject *object)
+QAccessibleInterface *form1Accessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Form1") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
@@ -160,17 +164,17 @@ Form1::Form1(QWidget *parent)
 {
 }
 
-Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
+Form1::Form1(Clock clock, const QLocale &locale, QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::Form1>())
-    , now(std::move(now))
-    , dateSeparator(DateSeparator(locale))
-    , decimalSeparator(SingleCharacter(locale.decimalPoint(), U'.'))
+    , now(std::move(clock))
+    , dateSeparator(dateSeparatorOf(locale))
+    , decimalSeparator(decimalSeparatorOf(locale))
     , Timer1(new QTimer(this))
     , secondAlignment(new QTimer(this))
     , announcement(std::make_unique<Announcement>(this))
 {
-    QAccessible::installFactory(Form1Accessible);
+    QAccessible::installFactory(form1Accessible);
     ui->setupUi(this);
     // The layout was drawn for a classic 8-point dialog font, narrower than
     // today's desktop fonts; semi-condensed, every caption fits its place.
@@ -185,7 +189,7 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     }
 
     // The locale's long time of day can be wider than Label6.
-    clockFormat = ChooseClockFormat(locale, [this](const QString &text) {
+    clockFormat = chooseClockFormat(locale, [this](const QString &text) {
         return ui->Label6->fontMetrics().horizontalAdvance(text) <= ui->Label6->contentsRect().width();
     });
 
@@ -196,10 +200,7 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     secondAlignment->setSingleShot(true);
     secondAlignment->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(secondAlignment, &QTimer::timeout, this, [this] {
-        Timer1->start();
-        Timer1_Timer();
-    });
+    connect(secondAlignment, &QTimer::timeout, this, &Form1::restartTicksOnTheSecond);
     connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
@@ -208,19 +209,19 @@ Form1::Form1(Clock now, const QLocale &locale, QWidget *parent)
     // Typing replaces today's date instead of adding to it.
     ui->Text1->selectAll();
     Timer1->start();
-    KeepTicksOnTheSecond(this->now().time());
+    keepTicksOnTheSecond(now().time());
 }
 
 Form1::~Form1() = default;
 
-void Form1::ShowToday(QDate today)
+void Form1::showToday(QDate today)
 {
     shownToday = today;
-    const calendar::CalendarDate date = ToCalendarDate(today);
-    ShowHeard(ui->Label7, QString::fromStdU32String(calendar::FormatShortDate(date, dateSeparator)),
+    const calendar::CalendarDate date = toCalendarDate(today);
+    showHeard(ui->Label7, QString::fromStdU32String(calendar::FormatShortDate(date, dateSeparator)),
               tr("Today's date: %1"));
     // Counted from the clock's date, not read back from a two-digit year.
-    ShowHeard(ui->Label8, FromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(date))),
+    showHeard(ui->Label8, fromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(date))),
               tr("Today's weekday: %1"));
 }
 
@@ -228,7 +229,7 @@ void Form1::ShowToday(QDate today)
 // shows the second that has just begun rather than the one before. A tick
 // that comes later (at start-up, after the system clock was set or the
 // machine slept) has Timer1 started again just after the next second begins.
-void Form1::KeepTicksOnTheSecond(QTime time)
+void Form1::keepTicksOnTheSecond(QTime time)
 {
     constexpr int lateAfter = 20; // ms into the second
     // Timers count on the monotonic clock, not the wall clock: aiming a little
@@ -238,14 +239,20 @@ void Form1::KeepTicksOnTheSecond(QTime time)
         secondAlignment->start(1000 - time.msec() + margin);
 }
 
+void Form1::restartTicksOnTheSecond()
+{
+    Timer1->start();
+    Timer1_Timer();
+}
+
 void Form1::Form1_Load()
 {
     // One reading of the clock, so that Text1 and Label7 show the same day.
     const QDate today = now().date();
     // Written so that RUN reads it back as today, also outside 1930 to 2029.
-    ui->Text1->setText(QString::fromStdU32String(calendar::FormatEntryDate(ToCalendarDate(today), dateSeparator)));
-    DateText = ui->Text1->text().trimmed();
-    ShowToday(today);
+    ui->Text1->setText(QString::fromStdU32String(calendar::FormatEntryDate(toCalendarDate(today), dateSeparator)));
+    DateText = trimmedEntry(ui->Text1->text());
+    showToday(today);
 }
 
 void Form1::Timer1_Timer()
@@ -253,33 +260,32 @@ void Form1::Timer1_Timer()
     const QDateTime current = now();
     // Heard is the time when the user reaches the clock; a screen reader speaks a changed name only for
     // the object with the focus, which a label never has, so the tick is not read out every second.
-    ShowHeard(ui->Label6, clockFormat.text(current.time()), tr("Time: %1"));
+    showHeard(ui->Label6, clockFormat.text(current.time()), tr("Time: %1"));
     // The window may stay open past midnight. Text1 and DateText are the user's.
     if (current.date() != shownToday)
-        ShowToday(current.date());
-    KeepTicksOnTheSecond(current.time());
+        showToday(current.date());
+    keepTicksOnTheSecond(current.time());
 }
 
 void Form1::Command1_Click()
 {
-    const QString entry = ui->Text1->text().trimmed();
+    const QString entry = trimmedEntry(ui->Text1->text());
     const auto read = calendar::ReadEntryDate(entry.toStdU32String(), decimalSeparator);
     if (const auto *failure = std::get_if<calendar::EntryFailure>(&read)) {
         //: Warning after RUN on an empty entry box
-        ShowEntryFailure(entry.isEmpty() ? tr("No date was typed.") : Describe(*failure));
+        showEntryFailure(entry.isEmpty() ? tr("No date was typed.") : describe(*failure));
         return;
     }
 
     DateText = entry;
-    const calendar::DayCount count = calendar::DaysSinceEpoch(std::get<calendar::CalendarDate>(read));
-    const calendar::DayRow weekday = calendar::JavaneseWeekday(count);
-    const calendar::DayRow marketDay = calendar::MarketDay(count);
-    DayWeight = weekday.weight;
-    MarketDayWeight = marketDay.weight;
+    const calendar::DayAnswer answer
+        = calendar::JavaneseDay(calendar::DaysSinceEpoch(std::get<calendar::CalendarDate>(read)));
+    DayWeight = answer.weekday.weight;
+    MarketDayWeight = answer.marketDay.weight;
 
-    ShowCaptioned(ui->Label4, FromView(weekday.name));
-    ShowHeard(ui->Label5, FromView(marketDay.name), tr("Market day (pasaran): %1"));
-    ShowCaptioned(ui->Label10, QString::number(calendar::Neton(DayWeight, MarketDayWeight)));
+    showCaptioned(ui->Label4, fromView(answer.weekday.name));
+    showHeard(ui->Label5, fromView(answer.marketDay.name), tr("Market day (pasaran): %1"));
+    showCaptioned(ui->Label10, QString::number(answer.neton));
     //: Said once by a screen reader after RUN: the entered date's Javanese weekday, its market day and its neton
     announcement->say(tr("%1, %2, neton %3").arg(ui->Label4->text(), ui->Label5->text(), ui->Label10->text()));
 }
@@ -291,7 +297,7 @@ void Form1::Command2_Click()
 
 // Window-modal and not blocking: the handler returns at once, the window
 // keeps its labels and values, and typing resumes in Text1 once it is read.
-void Form1::ShowEntryFailure(const QString &why)
+void Form1::showEntryFailure(const QString &why)
 {
     auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot read the date"),
                                 why + QStringLiteral("\n\n")

@@ -34,7 +34,7 @@ public:
 
     // The system clock and the user's locale.
     explicit Form1(QWidget *parent = nullptr);
-    Form1(Clock now, const QLocale &locale, QWidget *parent = nullptr);
+    Form1(Clock clock, const QLocale &locale, QWidget *parent = nullptr);
     ~Form1() override;
 
     QString dateText() const { return DateText; }
@@ -47,9 +47,10 @@ private:
     void Command1_Click();
     void Command2_Click();
 
-    void ShowToday(QDate today);
-    void KeepTicksOnTheSecond(QTime time);
-    void ShowEntryFailure(const QString &why);
+    void showToday(QDate today);
+    void keepTicksOnTheSecond(QTime time);
+    void restartTicksOnTheSecond();
+    void showEntryFailure(const QString &why);
 
     std::unique_ptr<Ui::Form1> ui;
     const Clock now;
@@ -61,7 +62,8 @@ private:
     QDate shownToday; // the day Label7 and Label8 show
     const std::unique_ptr<Announcement> announcement;
 
-    // Kept between events. A weight no RUN has set counts as 0 in the neton.
+    // Kept between events. RUN sets both weights together; before the first
+    // RUN they are 0.
     QString DateText;
     int DayWeight = 0;
     int MarketDayWeight = 0;

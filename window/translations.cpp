@@ -9,9 +9,9 @@
 
 namespace {
 
-const QString Embedded = QStringLiteral(":/i18n");
+const QString embeddedFolder = QStringLiteral(":/i18n");
 
-bool LoadFirst(QTranslator &translator, const QStringList &uiLanguages, const QString &name, const QStringList &folders)
+bool loadFirst(QTranslator &translator, const QStringList &uiLanguages, const QString &name, const QStringList &folders)
 {
     for (const QString &language : uiLanguages) {
         const QLocale locale(language);
@@ -29,9 +29,9 @@ bool LoadFirst(QTranslator &translator, const QStringList &uiLanguages, const QS
 
 Translations::Translations(const QStringList &uiLanguages)
 {
-    if (LoadFirst(qt, uiLanguages, QStringLiteral("qtbase"),
-                  {QLibraryInfo::path(QLibraryInfo::TranslationsPath), Embedded}))
+    if (loadFirst(qt, uiLanguages, QStringLiteral("qtbase"),
+                  {QLibraryInfo::path(QLibraryInfo::TranslationsPath), embeddedFolder}))
         QCoreApplication::installTranslator(&qt);
-    if (LoadFirst(program, uiLanguages, QStringLiteral("ambrelune"), {Embedded}))
+    if (loadFirst(program, uiLanguages, QStringLiteral("ambrelune"), {embeddedFolder}))
         QCoreApplication::installTranslator(&program);
 }

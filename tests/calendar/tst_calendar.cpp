@@ -46,6 +46,8 @@ private slots:
     void readEntryDate();
     void readEntryDateFailure_data();
     void readEntryDateFailure();
+    void trimEntry_data();
+    void trimEntry();
     void readField_data();
     void readField();
     void buildDate_data();
@@ -159,6 +161,35 @@ void TestCalendar::readEntryDateFailure()
     QCOMPARE(failure->kind, kind);
     QCOMPARE(failure->field, field);
     QCOMPARE(QString::fromStdU32String(failure->fieldText), fieldText);
+}
+
+// The entry's ends lose what a text box's trimming takes: Unicode's white
+// space. Inside the entry nothing is touched.
+void TestCalendar::trimEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("trimmed");
+
+    // clang-format off
+    QTest::newRow("nothing to trim")                << "17/08/45"                  << "17/08/45";
+    QTest::newRow("spaces and tabs at both ends")   << " \t17/08/45\t "            << "17/08/45";
+    QTest::newRow("line ends")                      << "\r\n17/08/45\n"            << "17/08/45";
+    QTest::newRow("no-break and ideographic space") << "\u00A017/08/45\u3000"       << "17/08/45";
+    QTest::newRow("line and paragraph separators")  << "\u202817/08/45\u2029"       << "17/08/45";
+    QTest::newRow("spaces inside are kept")         << " 01/ 2/02 "                << "01/ 2/02";
+    QTest::newRow("only white space")               << " \t\u00A0"                 << "";
+    QTest::newRow("zero-width space is no space")   << "\u200B17/08/45"             << "\u200B17/08/45";
+    QTest::newRow("right-to-left mark stays")       << "17/08/45\u200F"             << "17/08/45\u200F";
+    // clang-format on
+}
+
+void TestCalendar::trimEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, trimmed);
+
+    const std::u32string text = entry.toStdU32String();
+    QCOMPARE(QString::fromStdU32String(std::u32string(calendar::TrimEntry(text))), trimmed);
 }
 
 // The entry's fields are at most four characters, so the 16-bit limits are
@@ -341,6 +372,12 @@ void TestCalendar::dayTables()
     QCOMPARE(calendar::Neton(weekday.weight, marketDay.weight), neton);
     const auto englishName = calendar::EnglishWeekday(dayCount);
     QCOMPARE(QString::fromUtf8(englishName.data(), static_cast<qsizetype>(englishName.size())), english);
+
+    // RUN's answer is the same two rows and their neton.
+    const calendar::DayAnswer answer = calendar::JavaneseDay(dayCount);
+    QCOMPARE(answer.weekday, weekday);
+    QCOMPARE(answer.marketDay, marketDay);
+    QCOMPARE(answer.neton, neton);
 }
 
 // Walks the calendar with its own month lengths, independent of the code

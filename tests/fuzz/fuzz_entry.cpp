@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Feeds arbitrary text to the entry reader the way Form1 does (the box's
-// text, trimmed, as code points) and checks what must hold for every entry:
-// it is a date from 1 January 100 to 31 December 9999 or one of the three
+// text as code points, trimmed with TrimEntry) and checks what must hold for
+// every entry: TrimEntry cuts what Qt's own trimming of a text cuts; the
+// entry is a date from 1 January 100 to 31 December 9999 or one of the three
 // failures; it is what BuildDate makes of its three fields, each read on its
 // own, so that the reader's short way for plain digits agrees with the full
 // one; and a date written as short text reads back as the same day.
@@ -39,8 +40,7 @@ void CheckDate(calendar::CalendarDate date, char32_t decimalSeparator)
 {
     Require(date >= calendar::FirstDate && date <= calendar::LastDate, "a date outside the years 100 to 9999");
 
-    const calendar::DayCount count = calendar::DaysSinceEpoch(date);
-    const int neton = calendar::Neton(calendar::JavaneseWeekday(count).weight, calendar::MarketDay(count).weight);
+    const int neton = calendar::JavaneseDay(calendar::DaysSinceEpoch(date)).neton;
     Require(neton >= 7 && neton <= 18, "a neton outside 7 to 18");
 
     const auto read = calendar::ReadEntryDate(calendar::FormatShortDate(date, U'/'), decimalSeparator);
@@ -102,7 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const char32_t decimalSeparator = data[0] == ',' ? U',' : U'.';
     const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
-    const std::u32string entry = typed.trimmed().toStdU32String();
+    const std::u32string text = typed.toStdU32String();
+    const std::u32string_view entry = calendar::TrimEntry(text);
+    Require(QString::fromStdU32String(std::u32string(entry)) == typed.trimmed(),
+            "trimmed otherwise than the text box trims");
 
     const auto read = calendar::ReadEntryDate(entry, decimalSeparator);
     if (const auto *date = std::get_if<calendar::CalendarDate>(&read))

@@ -5,13 +5,44 @@
 
 #include <QTest>
 
+#include <array>
+
 class TestLocaleFormats : public QObject {
     Q_OBJECT
 
 private slots:
+    void separators_data();
+    void separators();
     void clockFormat_data();
     void clockFormat();
 };
+
+void TestLocaleFormats::separators_data()
+{
+    QTest::addColumn<QString>("localeName");
+    QTest::addColumn<QString>("dateSeparator");
+    QTest::addColumn<QString>("decimalSeparator");
+
+    // clang-format off
+    QTest::newRow("slash and point")                   << "en_GB" << "/" << ".";
+    QTest::newRow("dot and comma")                     << "de_DE" << "." << ",";
+    QTest::newRow("dot and point")                     << "de_CH" << "." << ".";
+    QTest::newRow("Arabic decimal separator")          << "fa_IR" << "/" << "\u066B";
+    QTest::newRow("no single date separator: slash")   << "hu_HU" << "/" << ",";
+    QTest::newRow("month name in the date: slash")     << "C"     << "/" << ".";
+    // clang-format on
+}
+
+void TestLocaleFormats::separators()
+{
+    QFETCH(QString, localeName);
+    QFETCH(QString, dateSeparator);
+    QFETCH(QString, decimalSeparator);
+
+    const QLocale locale(localeName);
+    QCOMPARE(QString::fromUcs4(std::array{dateSeparatorOf(locale)}.data(), 1), dateSeparator);
+    QCOMPARE(QString::fromUcs4(std::array{decimalSeparatorOf(locale)}.data(), 1), decimalSeparator);
+}
 
 // Each row lets texts of up to maxLength characters fit (-1: any length) and
 // gives the clock's text at 22:58:58.
@@ -45,7 +76,7 @@ void TestLocaleFormats::clockFormat()
     QFETCH(int, maxLength);
     QFETCH(QString, expected);
 
-    const ClockFormat clock = ChooseClockFormat(
+    const ClockFormat clock = chooseClockFormat(
         QLocale(localeName), [maxLength](const QString &text) { return maxLength < 0 || text.size() <= maxLength; });
     QCOMPARE(clock.text(QTime(22, 58, 58)), expected);
 }
