@@ -9,13 +9,13 @@
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 Announcement::Announcement(QWidget *window)
-    : window(window)
+    : sourceWindow(window)
 {
 }
 
 void Announcement::say(const QString &text)
 {
-    QAccessibleAnnouncementEvent event(window, text);
+    QAccessibleAnnouncementEvent event(sourceWindow, text);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -25,22 +25,22 @@ void Announcement::say(const QString &text)
 
 namespace {
 
-const QString NotificationName = QStringLiteral("announcement");
+const QString notificationName = QStringLiteral("announcement");
 
 // Qt asks the factories once for each object and keeps what they answer, so
 // the notification is named before it joins the window and anything asks.
-QAccessibleInterface *NotificationAccessible(const QString &className, QObject *object)
+QAccessibleInterface *notificationAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QWidget") && object->objectName() == NotificationName)
+    if (className == QLatin1String("QWidget") && object->objectName() == notificationName)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
-QWidget *MakeNotification(QWidget *window)
+QWidget *makeNotification(QWidget *window)
 {
-    QAccessible::installFactory(NotificationAccessible);
+    QAccessible::installFactory(notificationAccessible);
     auto *notification = new QWidget;
-    notification->setObjectName(NotificationName);
+    notification->setObjectName(notificationName);
     notification->setParent(window);
     notification->hide();
     return notification;
@@ -49,7 +49,7 @@ QWidget *MakeNotification(QWidget *window)
 } // namespace
 
 Announcement::Announcement(QWidget *window)
-    : notification(MakeNotification(window))
+    : notification(makeNotification(window))
 {
 }
 

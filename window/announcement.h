@@ -29,7 +29,7 @@ public:
 
 private:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QWidget *const window;
+    QWidget *const sourceWindow;
 #else
     QWidget *const notification;
 #endif

@@ -305,8 +305,9 @@ def check_in_english(work):
     for line in ["The Javanese day  is: Senin", "Market day (pasaran): Pahing", "Neton = 13"]:
         check(f"Orca's flat review reads {line!r}: {[l for l in lines if 'Senin' in l or 'Neton' in l]}",
               line in lines)
+    # Orca reads a warning again when the keyboard comes back to it.
     for warning in WARNINGS[lang]:
-        check(f"Orca says the warning {warning!r}", times_heard(lines, warning) == 1)
+        check(f"Orca says the warning {warning!r}", times_heard(lines, warning) >= 1)
 
 
 def check_fixed_size(program, size):
@@ -350,7 +351,7 @@ def check_language(work, lang):
     lines = orca.end()
     times = times_heard(lines, ANSWER[lang])
     check(f"under LANG={lang} Orca says {ANSWER[lang]!r} once after RUN, not {times} times", times == 1)
-    check(f"under LANG={lang} Orca says the warning {WARNINGS[lang][0]!r}", times_heard(lines, WARNINGS[lang][0]) == 1)
+    check(f"under LANG={lang} Orca says the warning {WARNINGS[lang][0]!r}", times_heard(lines, WARNINGS[lang][0]) >= 1)
 
 
 def check_scaled():
@@ -361,12 +362,15 @@ def check_scaled():
 
 def run(step, *args):
     work = tempfile.mkdtemp()
+    failed_before = len(failures)
     try:
         step(work, *args)
     except Exception:
-        print("Orca said:", *spoken(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
+        failures.append("the session")
         raise
     finally:
+        if len(failures) > failed_before or os.environ.get("HEARD_VERBOSE"):
+            print("Orca said:", *spoken(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
         shutil.rmtree(work)
 
 
