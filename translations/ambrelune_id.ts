@@ -5,6 +5,7 @@
     <name>Form1</name>
     <message>
         <source>Weekday of the date entered</source>
+        <extracomment>Heard by a screen reader after the Javanese weekday that RUN found</extracomment>
         <translation>Hari dari tanggal yang dimasukkan</translation>
     </message>
     <message>
@@ -14,6 +15,7 @@
     </message>
     <message>
         <source>Day of the five-day market week of the date entered</source>
+        <extracomment>Heard by a screen reader after the market day that RUN found</extracomment>
         <translation>Hari pasaran Jawa dari tanggal yang dimasukkan</translation>
     </message>
     <message>
@@ -23,6 +25,7 @@
     </message>
     <message>
         <source>Sum of the weights of the day and the market day</source>
+        <extracomment>Heard by a screen reader after the neton that RUN found</extracomment>
         <translation>Jumlah neptu hari dan pasaran</translation>
     </message>
     <message>
@@ -32,26 +35,32 @@
     </message>
     <message>
         <source>Today&apos;s date: %1</source>
+        <extracomment>Heard by a screen reader on today&apos;s date, shown at the top right</extracomment>
         <translation>Tanggal hari ini: %1</translation>
     </message>
     <message>
         <source>Today&apos;s weekday: %1</source>
+        <extracomment>Heard by a screen reader on today&apos;s weekday in English, shown under today&apos;s date</extracomment>
         <translation>Hari ini: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
+        <extracomment>Heard by a screen reader on the clock at the top left: the time of day</extracomment>
         <translation>Pukul %1</translation>
     </message>
     <message>
         <source>Market day (pasaran): %1</source>
+        <extracomment>Heard by a screen reader on the market day that RUN found for the entered date; it has no caption</extracomment>
         <translation>Pasaran: %1</translation>
     </message>
     <message>
         <source>Cannot read the date</source>
+        <extracomment>Title of the warning after RUN on an entry that is not a date</extracomment>
         <translation>Tanggal tidak dapat dibaca</translation>
     </message>
     <message>
         <source>Type the date as dd/mm/yy, with two digits for the day and the month, for example 17/08/45.</source>
+        <extracomment>Last paragraph of the warning after RUN, under the sentence that says what is wrong</extracomment>
         <translation>Ketikkan tanggal dengan format dd/mm/yy, dua angka untuk hari dan bulan, misalnya 17/08/45.</translation>
     </message>
     <message>

@@ -219,9 +219,11 @@ void Form1::showToday(QDate today)
     shownToday = today;
     const calendar::CalendarDate date = toCalendarDate(today);
     showHeard(ui->Label7, QString::fromStdU32String(calendar::FormatShortDate(date, dateSeparator)),
+              //: Heard by a screen reader on today's date, shown at the top right
               tr("Today's date: %1"));
     // Counted from the clock's date, not read back from a two-digit year.
     showHeard(ui->Label8, fromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(date))),
+              //: Heard by a screen reader on today's weekday in English, shown under today's date
               tr("Today's weekday: %1"));
 }
 
@@ -260,6 +262,7 @@ void Form1::Timer1_Timer()
     const QDateTime current = now();
     // Heard is the time when the user reaches the clock; a screen reader speaks a changed name only for
     // the object with the focus, which a label never has, so the tick is not read out every second.
+    //: Heard by a screen reader on the clock at the top left: the time of day
     showHeard(ui->Label6, clockFormat.text(current.time()), tr("Time: %1"));
     // The window may stay open past midnight. Text1 and DateText are the user's.
     if (current.date() != shownToday)
@@ -284,6 +287,7 @@ void Form1::Command1_Click()
     MarketDayWeight = answer.marketDay.weight;
 
     showCaptioned(ui->Label4, fromView(answer.weekday.name));
+    //: Heard by a screen reader on the market day that RUN found for the entered date; it has no caption
     showHeard(ui->Label5, fromView(answer.marketDay.name), tr("Market day (pasaran): %1"));
     showCaptioned(ui->Label10, QString::number(answer.neton));
     //: Said once by a screen reader after RUN: the entered date's Javanese weekday, its market day and its neton
@@ -299,11 +303,13 @@ void Form1::Command2_Click()
 // keeps its labels and values, and typing resumes in Text1 once it is read.
 void Form1::showEntryFailure(const QString &why)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot read the date"),
-                                why + QStringLiteral("\n\n")
-                                    + tr("Type the date as dd/mm/yy, with two digits for the day and the month, "
-                                         "for example 17/08/45."),
-                                QMessageBox::Ok, this);
+    //: Title of the warning after RUN on an entry that is not a date
+    const QString title = tr("Cannot read the date");
+    //: Last paragraph of the warning after RUN, under the sentence that says what is wrong
+    const QString hint = tr("Type the date as dd/mm/yy, with two digits for the day and the month, "
+                            "for example 17/08/45.");
+    auto *box
+        = new QMessageBox(QMessageBox::Warning, title, why + QStringLiteral("\n\n") + hint, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // A click on the window makes Qt hand it the focus, though it is blocked
     // while the warning is open; the keyboard goes back to the warning.
