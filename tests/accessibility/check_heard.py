@@ -153,12 +153,16 @@ class Orca:
                              LANG="C.UTF-8", LANGUAGE="", GSETTINGS_BACKEND="memory")
 
     def wait_heard(self, text, seconds=60):
-        """Until the part of the log written so far has Orca saying the text."""
+        """Until the part of the log written so far has Orca saying the text,
+        or a line that matches the pattern."""
+        def said(line):
+            return text.search(line) if isinstance(text, re.Pattern) else text in line
+
         def heard():
             status = self.process.poll()
             if status is not None:
                 raise RuntimeError(f"Orca ended with status {status}")
-            return any(text in line for line in spoken(self.log))
+            return any(said(line) for line in spoken(self.log))
         wait_for(f"Orca to say {text!r}", heard, seconds)
 
     def end(self):
@@ -184,6 +188,7 @@ def times_heard(lines, text):
 
 class Program:
     def __init__(self, lang, scale=1, **env):
+        self.lang = lang
         self.scale = scale
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
@@ -231,16 +236,20 @@ def wait_for_window_manager():
     wait_for(f"{WINDOW_MANAGER} to manage the screen", managed)
 
 
-def warning_closes(program, lang, click, close_key):
-    """A bad entry's warning; the click on the window behind it, then the key."""
-    title = f"^{WARNING_TITLE[lang]}$"
+def warning_closes(program, orca, entry, warning, click, close_key):
+    """A bad entry's warning, heard; the click on the window behind it, then
+    the key that closes it; then the entry is focused, its text selected."""
+    title = f"^{WARNING_TITLE[program.lang]}$"
     box = wait_for("the warning", lambda: visible_window(title))
+    orca.wait_heard(warning)
     click()
     wait_for(f"the warning to have the keyboard after {click.__doc__}",
              lambda: xdotool("getactivewindow") == box, seconds=10)
     key(close_key)
     wait_for(f"{close_key} to close the warning", lambda: visible_window(title) is None, seconds=10)
     wait_for("the window to be active again", lambda: xdotool("getactivewindow") == program.window)
+    # Orca 43 reads a selection without its last character.
+    orca.wait_heard(re.compile(re.escape(entry[:-1]) + f"({re.escape(entry[-1])})? selected"))
 
 
 def check_in_english(work):
@@ -276,7 +285,7 @@ def check_in_english(work):
     def double_click_on_run():
         "a double click on RUN"
         program.click(RUN_BUTTON, repeat=2)
-    warning_closes(program, lang, double_click_on_run, "Return")
+    warning_closes(program, orca, "1/2/2003", WARNINGS[lang][0], double_click_on_run, "Return")
     type_text(program, "31/12/29")
     key("Tab", "Return")
     orca.wait_heard("Senin, Pon, neton 11")
@@ -288,7 +297,7 @@ def check_in_english(work):
     def click_on_entry():
         "a click on the entry"
         program.click(ENTRY)
-    warning_closes(program, lang, click_on_entry, "Escape")
+    warning_closes(program, orca, "01/ab/02", WARNINGS[lang][1], click_on_entry, "Escape")
     type_text(program, "31/12/1899")
     key("Tab", "space")
     orca.wait_heard("Minggu, Legi, neton 10")
