@@ -194,6 +194,11 @@ class Program:
             env["QT_SCALE_FACTOR"] = str(scale)
         clean = {key: value for key, value in os.environ.items() if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
         clean.update(LANG=lang, QT_QPA_PLATFORM="xcb", **env)
+        # Qt's libraries keep no frame pointers: in a sanitizer build, only a
+        # full unwind names the Qt function behind an allocation, which the
+        # leak suppressions go by.
+        if "ASAN_OPTIONS" in clean:
+            clean["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.process = subprocess.Popen([PROGRAM], env=clean)
         started.append(self.process)
         self.window = wait_for("the program's window", lambda: self.process.poll() is None and visible_window(WINDOW_TITLE))
