@@ -4,12 +4,8 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>Javanese day: not yet reckoned</source>
-        <extracomment>Heard by a screen reader before the first RUN</extracomment>
-        <translation>Hari: belum dihitung</translation>
-    </message>
-    <message>
         <source>Weekday of the date entered</source>
+        <extracomment>Heard by a screen reader after the Javanese weekday that RUN found</extracomment>
         <translation>Hari dari tanggal yang dimasukkan</translation>
     </message>
     <message>
@@ -19,6 +15,7 @@
     </message>
     <message>
         <source>Day of the five-day market week of the date entered</source>
+        <extracomment>Heard by a screen reader after the market day that RUN found</extracomment>
         <translation>Hari pasaran Jawa dari tanggal yang dimasukkan</translation>
     </message>
     <message>
@@ -27,77 +24,104 @@
         <translation>Jam: belum ditampilkan</translation>
     </message>
     <message>
-        <source>Neton: not yet reckoned</source>
-        <extracomment>Heard by a screen reader before the first RUN</extracomment>
-        <translation>Neton: belum dihitung</translation>
-    </message>
-    <message>
         <source>Sum of the weights of the day and the market day</source>
+        <extracomment>Heard by a screen reader after the neton that RUN found</extracomment>
         <translation>Jumlah neptu hari dan pasaran</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>hari</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>bulan</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>tahun</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>tanggal</translation>
-    </message>
-    <message>
-        <source>The %1 field is empty.</source>
-        <translation>Kolom %1 kosong.</translation>
-    </message>
-    <message>
-        <source>The %1 field &quot;%2&quot; is not a number.</source>
-        <translation>Kolom %1 &quot;%2&quot; bukan angka.</translation>
-    </message>
-    <message>
-        <source>The %1 field &quot;%2&quot; is too large.</source>
-        <translation>Kolom %1 &quot;%2&quot; terlalu besar.</translation>
-    </message>
-    <message>
         <source>The date falls outside the years 100 to 9999.</source>
+        <extracomment>Warning after RUN: the entry is a date, but one the program cannot reckon</extracomment>
         <translation>Tanggal berada di luar rentang tahun 100 sampai 9999.</translation>
     </message>
     <message>
         <source>Today&apos;s date: %1</source>
+        <extracomment>Heard by a screen reader on today&apos;s date, shown at the top right</extracomment>
         <translation>Tanggal hari ini: %1</translation>
     </message>
     <message>
         <source>Today&apos;s weekday: %1</source>
+        <extracomment>Heard by a screen reader on today&apos;s weekday in English, shown under today&apos;s date</extracomment>
         <translation>Hari ini: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
-        <translation>Jam: %1</translation>
-    </message>
-    <message>
-        <source>Javanese day: %1</source>
-        <translation>Hari: %1</translation>
+        <extracomment>Heard by a screen reader on the clock at the top left: the time of day</extracomment>
+        <translation>Pukul %1</translation>
     </message>
     <message>
         <source>Market day (pasaran): %1</source>
+        <extracomment>Heard by a screen reader on the market day that RUN found for the entered date; it has no caption</extracomment>
         <translation>Pasaran: %1</translation>
     </message>
     <message>
-        <source>Neton: %1</source>
-        <translation>Neton: %1</translation>
-    </message>
-    <message>
         <source>Cannot read the date</source>
+        <extracomment>Title of the warning after RUN on an entry that is not a date</extracomment>
         <translation>Tanggal tidak dapat dibaca</translation>
     </message>
     <message>
         <source>Type the date as dd/mm/yy, with two digits for the day and the month, for example 17/08/45.</source>
+        <extracomment>Last paragraph of the warning after RUN, under the sentence that says what is wrong</extracomment>
         <translation>Ketikkan tanggal dengan format dd/mm/yy, dua angka untuk hari dan bulan, misalnya 17/08/45.</translation>
+    </message>
+    <message>
+        <source>not yet reckoned</source>
+        <extracomment>Heard by a screen reader before the first RUN, after the caption of the result</extracomment>
+        <translation>belum dihitung</translation>
+    </message>
+    <message>
+        <source>The day field &quot;%1&quot; is not a number.</source>
+        <extracomment>Warning after RUN: the entry&apos;s day (its characters 1 and 2, quoted) is not a number</extracomment>
+        <translation>Bagian hari &quot;%1&quot; bukan angka.</translation>
+    </message>
+    <message>
+        <source>The month field &quot;%1&quot; is not a number.</source>
+        <extracomment>Warning after RUN: the entry&apos;s month (its characters 4 and 5, quoted) is not a number</extracomment>
+        <translation>Bagian bulan &quot;%1&quot; bukan angka.</translation>
+    </message>
+    <message>
+        <source>The year field &quot;%1&quot; is not a number.</source>
+        <extracomment>Warning after RUN: the entry&apos;s year (its characters 7 to 10, quoted) is not a number</extracomment>
+        <translation>Bagian tahun &quot;%1&quot; bukan angka.</translation>
+    </message>
+    <message>
+        <source>The day field is empty.</source>
+        <extracomment>Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)</extracomment>
+        <translation>Bagian hari kosong.</translation>
+    </message>
+    <message>
+        <source>The month field is empty.</source>
+        <extracomment>Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)</extracomment>
+        <translation>Bagian bulan kosong.</translation>
+    </message>
+    <message>
+        <source>The year field is empty.</source>
+        <extracomment>Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)</extracomment>
+        <translation>Bagian tahun kosong.</translation>
+    </message>
+    <message>
+        <source>The day field &quot;%1&quot; is too large.</source>
+        <extracomment>Warning after RUN: the entry&apos;s day (quoted) is a number too large to be read</extracomment>
+        <translation>Bagian hari &quot;%1&quot; terlalu besar.</translation>
+    </message>
+    <message>
+        <source>The month field &quot;%1&quot; is too large.</source>
+        <extracomment>Warning after RUN: the entry&apos;s month (quoted) is a number too large to be read</extracomment>
+        <translation>Bagian bulan &quot;%1&quot; terlalu besar.</translation>
+    </message>
+    <message>
+        <source>The year field &quot;%1&quot; is too large.</source>
+        <extracomment>Warning after RUN: the entry&apos;s year (quoted) is a number too large to be read</extracomment>
+        <translation>Bagian tahun &quot;%1&quot; terlalu besar.</translation>
+    </message>
+    <message>
+        <source>No date was typed.</source>
+        <extracomment>Warning after RUN on an empty entry box</extracomment>
+        <translation>Belum ada tanggal yang diketik.</translation>
+    </message>
+    <message>
+        <source>%1, %2, neton %3</source>
+        <extracomment>Said once by a screen reader after RUN: the entered date&apos;s Javanese weekday, its market day and its neton</extracomment>
+        <translation>Tanggal itu jatuh pada %1 %2, neton %3.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,8 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>Javanese day: not yet reckoned</source>
-        <extracomment>Heard by a screen reader before the first RUN</extracomment>
-        <translation>Dina: durung dietung</translation>
-    </message>
-    <message>
         <source>Weekday of the date entered</source>
+        <extracomment>Heard by a screen reader after the Javanese weekday that RUN found</extracomment>
         <translation>Dinane tanggal sing dilebokake</translation>
     </message>
     <message>
@@ -19,6 +15,7 @@
     </message>
     <message>
         <source>Day of the five-day market week of the date entered</source>
+        <extracomment>Heard by a screen reader after the market day that RUN found</extracomment>
         <translation>Pasarane tanggal sing dilebokake</translation>
     </message>
     <message>
@@ -27,77 +24,104 @@
         <translation>Jam: durung katon</translation>
     </message>
     <message>
-        <source>Neton: not yet reckoned</source>
-        <extracomment>Heard by a screen reader before the first RUN</extracomment>
-        <translation>Neton: durung dietung</translation>
-    </message>
-    <message>
         <source>Sum of the weights of the day and the market day</source>
+        <extracomment>Heard by a screen reader after the neton that RUN found</extracomment>
         <translation>Gunggunge neptu dina lan pasaran</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>dina</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>sasi</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>taun</translation>
-    </message>
-    <message>
-        <source>date</source>
-        <translation>tanggal</translation>
-    </message>
-    <message>
-        <source>The %1 field is empty.</source>
-        <translation>Kolom %1 kosong.</translation>
-    </message>
-    <message>
-        <source>The %1 field &quot;%2&quot; is not a number.</source>
-        <translation>Kolom %1 &quot;%2&quot; dudu angka.</translation>
-    </message>
-    <message>
-        <source>The %1 field &quot;%2&quot; is too large.</source>
-        <translation>Kolom %1 &quot;%2&quot; kegedhen.</translation>
-    </message>
-    <message>
         <source>The date falls outside the years 100 to 9999.</source>
+        <extracomment>Warning after RUN: the entry is a date, but one the program cannot reckon</extracomment>
         <translation>Tanggale ora ana ing antarane taun 100 nganti 9999.</translation>
     </message>
     <message>
         <source>Today&apos;s date: %1</source>
+        <extracomment>Heard by a screen reader on today&apos;s date, shown at the top right</extracomment>
         <translation>Tanggal dina iki: %1</translation>
     </message>
     <message>
         <source>Today&apos;s weekday: %1</source>
+        <extracomment>Heard by a screen reader on today&apos;s weekday in English, shown under today&apos;s date</extracomment>
         <translation>Dina iki: %1</translation>
     </message>
     <message>
         <source>Time: %1</source>
+        <extracomment>Heard by a screen reader on the clock at the top left: the time of day</extracomment>
         <translation>Jam: %1</translation>
     </message>
     <message>
-        <source>Javanese day: %1</source>
-        <translation>Dina: %1</translation>
-    </message>
-    <message>
         <source>Market day (pasaran): %1</source>
+        <extracomment>Heard by a screen reader on the market day that RUN found for the entered date; it has no caption</extracomment>
         <translation>Pasaran: %1</translation>
     </message>
     <message>
-        <source>Neton: %1</source>
-        <translation>Neton: %1</translation>
-    </message>
-    <message>
         <source>Cannot read the date</source>
+        <extracomment>Title of the warning after RUN on an entry that is not a date</extracomment>
         <translation>Tanggal ora bisa diwaca</translation>
     </message>
     <message>
         <source>Type the date as dd/mm/yy, with two digits for the day and the month, for example 17/08/45.</source>
+        <extracomment>Last paragraph of the warning after RUN, under the sentence that says what is wrong</extracomment>
         <translation>Tulisen tanggale nganggo format dd/mm/yy, rong angka kanggo dina lan sasi, contone 17/08/45.</translation>
+    </message>
+    <message>
+        <source>not yet reckoned</source>
+        <extracomment>Heard by a screen reader before the first RUN, after the caption of the result</extracomment>
+        <translation>durung dietung</translation>
+    </message>
+    <message>
+        <source>The day field &quot;%1&quot; is not a number.</source>
+        <extracomment>Warning after RUN: the entry&apos;s day (its characters 1 and 2, quoted) is not a number</extracomment>
+        <translation>Bagean dina &quot;%1&quot; dudu angka.</translation>
+    </message>
+    <message>
+        <source>The month field &quot;%1&quot; is not a number.</source>
+        <extracomment>Warning after RUN: the entry&apos;s month (its characters 4 and 5, quoted) is not a number</extracomment>
+        <translation>Bagean sasi &quot;%1&quot; dudu angka.</translation>
+    </message>
+    <message>
+        <source>The year field &quot;%1&quot; is not a number.</source>
+        <extracomment>Warning after RUN: the entry&apos;s year (its characters 7 to 10, quoted) is not a number</extracomment>
+        <translation>Bagean taun &quot;%1&quot; dudu angka.</translation>
+    </message>
+    <message>
+        <source>The day field is empty.</source>
+        <extracomment>Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)</extracomment>
+        <translation>Bagean dina kosong.</translation>
+    </message>
+    <message>
+        <source>The month field is empty.</source>
+        <extracomment>Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)</extracomment>
+        <translation>Bagean sasi kosong.</translation>
+    </message>
+    <message>
+        <source>The year field is empty.</source>
+        <extracomment>Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)</extracomment>
+        <translation>Bagean taun kosong.</translation>
+    </message>
+    <message>
+        <source>The day field &quot;%1&quot; is too large.</source>
+        <extracomment>Warning after RUN: the entry&apos;s day (quoted) is a number too large to be read</extracomment>
+        <translation>Bagean dina &quot;%1&quot; kegedhen.</translation>
+    </message>
+    <message>
+        <source>The month field &quot;%1&quot; is too large.</source>
+        <extracomment>Warning after RUN: the entry&apos;s month (quoted) is a number too large to be read</extracomment>
+        <translation>Bagean sasi &quot;%1&quot; kegedhen.</translation>
+    </message>
+    <message>
+        <source>The year field &quot;%1&quot; is too large.</source>
+        <extracomment>Warning after RUN: the entry&apos;s year (quoted) is a number too large to be read</extracomment>
+        <translation>Bagean taun &quot;%1&quot; kegedhen.</translation>
+    </message>
+    <message>
+        <source>No date was typed.</source>
+        <extracomment>Warning after RUN on an empty entry box</extracomment>
+        <translation>Durung ana tanggal sing diketik.</translation>
+    </message>
+    <message>
+        <source>%1, %2, neton %3</source>
+        <extracomment>Said once by a screen reader after RUN: the entered date&apos;s Javanese weekday, its market day and its neton</extracomment>
+        <translation>Tanggal kuwi dinane %1 %2, netone %3.</translation>
     </message>
 </context>
 </TS>

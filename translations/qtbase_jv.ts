@@ -5,11 +5,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Wurungna</translation>
+        <translation>&amp;Wurung</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Baleni</translation>
+        <translation>&amp;Ulang</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Salin</translation>
+        <translation>&amp;Tiru</translation>
     </message>
     <message>
         <source>&amp;Paste</source>

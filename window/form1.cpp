@@ -4,14 +4,17 @@
 #include "form1.h"
 #include "ui_form1.h"
 
+#include "announcement.h"
+
 #include "datetext.h"
 #include "daytables.h"
 #include "localeformats.h"
 
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <string>
 #include <string_view>
@@ -49,34 +52,60 @@ QString shownWithHiddenCharacters(const std::u32string &text)
     return shown;
 }
 
-QString fieldName(calendar::EntryField field)
-{
-    switch (field) {
-    case calendar::EntryField::Day:
-        return Form1::tr("day");
-    case calendar::EntryField::Month:
-        return Form1::tr("month");
-    case calendar::EntryField::Year:
-        return Form1::tr("year");
-    case calendar::EntryField::WholeDate:
-        break;
-    }
-    return Form1::tr("date");
-}
-
+// Whole sentences, one for each field and each way it can fail, so that each
+// language words and orders them as it needs.
 QString describe(const calendar::EntryFailure &failure)
 {
-    const QString field = fieldName(failure.field);
+    using calendar::EntryField;
     const QString typed = shownWithHiddenCharacters(failure.fieldText);
     switch (failure.kind) {
     case calendar::FailureKind::NotANumber:
-        return typed.trimmed().isEmpty() ? Form1::tr("The %1 field is empty.").arg(field)
-                                         : Form1::tr("The %1 field \"%2\" is not a number.").arg(field, typed);
+        if (!typed.trimmed().isEmpty()) {
+            switch (failure.field) {
+            case EntryField::Day:
+                //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
+                return Form1::tr("The day field \"%1\" is not a number.").arg(typed);
+            case EntryField::Month:
+                //: Warning after RUN: the entry's month (its characters 4 and 5, quoted) is not a number
+                return Form1::tr("The month field \"%1\" is not a number.").arg(typed);
+            case EntryField::Year:
+            case EntryField::WholeDate:
+                break;
+            }
+            //: Warning after RUN: the entry's year (its characters 7 to 10, quoted) is not a number
+            return Form1::tr("The year field \"%1\" is not a number.").arg(typed);
+        }
+        switch (failure.field) {
+        case EntryField::Day:
+            //: Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)
+            return Form1::tr("The day field is empty.");
+        case EntryField::Month:
+            //: Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)
+            return Form1::tr("The month field is empty.");
+        case EntryField::Year:
+        case EntryField::WholeDate:
+            break;
+        }
+        //: Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)
+        return Form1::tr("The year field is empty.");
     case calendar::FailureKind::TooLarge:
-        return Form1::tr("The %1 field \"%2\" is too large.").arg(field, typed);
+        switch (failure.field) {
+        case EntryField::Day:
+            //: Warning after RUN: the entry's day (quoted) is a number too large to be read
+            return Form1::tr("The day field \"%1\" is too large.").arg(typed);
+        case EntryField::Month:
+            //: Warning after RUN: the entry's month (quoted) is a number too large to be read
+            return Form1::tr("The month field \"%1\" is too large.").arg(typed);
+        case EntryField::Year:
+        case EntryField::WholeDate:
+            break;
+        }
+        //: Warning after RUN: the entry's year (quoted) is a number too large to be read
+        return Form1::tr("The year field \"%1\" is too large.").arg(typed);
     case calendar::FailureKind::OutOfRange:
         break;
     }
+    //: Warning after RUN: the entry is a date, but one the program cannot reckon
     return Form1::tr("The date falls outside the years 100 to 9999.");
 }
 
@@ -109,6 +138,15 @@ void showHeard(QLabel *label, const QString &text, const QString &heardAs)
     label->setAccessibleName(heardAs.arg(text));
 }
 
+// A result whose caption says what it is (Label3 for Label4, Label9 for
+// Label10): a screen reader reads the caption first, so the result is heard
+// as it is shown.
+void showCaptioned(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
 // Qt presents a plain top-level QWidget as a client area ("filler" on
 // AT-SPI); a screen reader announces Form1 as what it is, a window. Qt keeps
 // one copy of a factory however often each Form1 installs it.
@@ -134,6 +172,7 @@ Form1::Form1(Clock clock, const QLocale &locale, QWidget *parent)
     , decimalSeparator(decimalSeparatorOf(locale))
     , Timer1(new QTimer(this))
     , secondAlignment(new QTimer(this))
+    , announcement(std::make_unique<Announcement>(this))
 {
     QAccessible::installFactory(form1Accessible);
     ui->setupUi(this);
@@ -180,9 +219,11 @@ void Form1::showToday(QDate today)
     shownToday = today;
     const calendar::CalendarDate date = toCalendarDate(today);
     showHeard(ui->Label7, QString::fromStdU32String(calendar::FormatShortDate(date, dateSeparator)),
+              //: Heard by a screen reader on today's date, shown at the top right
               tr("Today's date: %1"));
     // Counted from the clock's date, not read back from a two-digit year.
     showHeard(ui->Label8, fromView(calendar::EnglishWeekday(calendar::DaysSinceEpoch(date))),
+              //: Heard by a screen reader on today's weekday in English, shown under today's date
               tr("Today's weekday: %1"));
 }
 
@@ -221,6 +262,7 @@ void Form1::Timer1_Timer()
     const QDateTime current = now();
     // Heard is the time when the user reaches the clock; a screen reader speaks a changed name only for
     // the object with the focus, which a label never has, so the tick is not read out every second.
+    //: Heard by a screen reader on the clock at the top left: the time of day
     showHeard(ui->Label6, clockFormat.text(current.time()), tr("Time: %1"));
     // The window may stay open past midnight. Text1 and DateText are the user's.
     if (current.date() != shownToday)
@@ -233,7 +275,8 @@ void Form1::Command1_Click()
     const QString entry = trimmedEntry(ui->Text1->text());
     const auto read = calendar::ReadEntryDate(entry.toStdU32String(), decimalSeparator);
     if (const auto *failure = std::get_if<calendar::EntryFailure>(&read)) {
-        showEntryFailure(*failure);
+        //: Warning after RUN on an empty entry box
+        showEntryFailure(entry.isEmpty() ? tr("No date was typed.") : describe(*failure));
         return;
     }
 
@@ -243,26 +286,41 @@ void Form1::Command1_Click()
     DayWeight = answer.weekday.weight;
     MarketDayWeight = answer.marketDay.weight;
 
-    showHeard(ui->Label4, fromView(answer.weekday.name), tr("Javanese day: %1"));
+    showCaptioned(ui->Label4, fromView(answer.weekday.name));
+    //: Heard by a screen reader on the market day that RUN found for the entered date; it has no caption
     showHeard(ui->Label5, fromView(answer.marketDay.name), tr("Market day (pasaran): %1"));
-    showHeard(ui->Label10, QString::number(answer.neton), tr("Neton: %1"));
+    showCaptioned(ui->Label10, QString::number(answer.neton));
+    //: Said once by a screen reader after RUN: the entered date's Javanese weekday, its market day and its neton
+    announcement->say(tr("%1, %2, neton %3").arg(ui->Label4->text(), ui->Label5->text(), ui->Label10->text()));
 }
 
 void Form1::Command2_Click()
 {
-    QCoreApplication::exit(0);
+    QApplication::exit(0);
 }
 
 // Window-modal and not blocking: the handler returns at once, the window
 // keeps its labels and values, and typing resumes in Text1 once it is read.
-void Form1::showEntryFailure(const calendar::EntryFailure &failure)
+void Form1::showEntryFailure(const QString &why)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot read the date"),
-                                describe(failure) + QStringLiteral("\n\n")
-                                    + tr("Type the date as dd/mm/yy, with two digits for the day and the month, "
-                                         "for example 17/08/45."),
-                                QMessageBox::Ok, this);
+    //: Title of the warning after RUN on an entry that is not a date
+    const QString title = tr("Cannot read the date");
+    //: Last paragraph of the warning after RUN, under the sentence that says what is wrong
+    const QString hint = tr("Type the date as dd/mm/yy, with two digits for the day and the month, "
+                            "for example 17/08/45.");
+    auto *box
+        = new QMessageBox(QMessageBox::Warning, title, why + QStringLiteral("\n\n") + hint, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::finished, ui->Text1, [this] { ui->Text1->setFocus(); });
+    // A click on the window makes Qt hand it the focus, though it is blocked
+    // while the warning is open; the keyboard goes back to the warning.
+    connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {
+        if (focused && box->isVisible() && focused != box->windowHandle())
+            box->activateWindow();
+    });
+    // As at start-up: typing replaces the entry instead of adding to it.
+    connect(box, &QMessageBox::finished, ui->Text1, [this] {
+        ui->Text1->setFocus();
+        ui->Text1->selectAll();
+    });
     box->open();
 }

@@ -20,12 +20,10 @@
 #include <functional>
 #include <memory>
 
+class Announcement;
 class QTimer;
 namespace Ui {
 class Form1;
-}
-namespace calendar {
-struct EntryFailure;
 }
 
 class Form1 : public QWidget {
@@ -52,7 +50,7 @@ private:
     void showToday(QDate today);
     void keepTicksOnTheSecond(QTime time);
     void restartTicksOnTheSecond();
-    void showEntryFailure(const calendar::EntryFailure &failure);
+    void showEntryFailure(const QString &why);
 
     std::unique_ptr<Ui::Form1> ui;
     const Clock now;
@@ -62,6 +60,7 @@ private:
     QTimer *const Timer1;
     QTimer *const secondAlignment;
     QDate shownToday; // the day Label7 and Label8 show
+    const std::unique_ptr<Announcement> announcement;
 
     // Kept between events. RUN sets both weights together; before the first
     // RUN they are 0.

@@ -52,22 +52,22 @@ WEEKDAY = "(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)"
 HEARD = [
     # control  place       role     labelled by                   name before RUN                                 name after RUN                  description
     ("Text1",   (168, 152), "text",  "Enter the date (dd/mm/yy):", "Enter the date (dd/mm/yy):",                   None,                           ""),
-    ("Label4",  (144, 208), "label", "The Javanese day  is:",      "Javanese day: not yet reckoned",               "Javanese day: Jum'at",         "Weekday of the date entered"),
+    ("Label4",  (144, 208), "label", "The Javanese day  is:",      "not yet reckoned",                             "Jum'at",                       "Weekday of the date entered"),
     ("Label5",  (144, 248), "label", None,                         "Market day (pasaran): not yet reckoned",       "Market day (pasaran): Legi",   "Day of the five-day market week of the date entered"),
-    ("Label10", (72, 280),  "label", "Neton =",                    "Neton: not yet reckoned",                      "Neton: 11",                    "Sum of the weights of the day and the market day"),
+    ("Label10", (72, 280),  "label", "Neton =",                    "not yet reckoned",                             "11",                           "Sum of the weights of the day and the market day"),
     ("Label6",  (16, 64),   "label", None,                         re.compile(f"Time: (not yet shown|{TIME})"),    re.compile(f"Time: {TIME}"),    ""),
     ("Label7",  (152, 64),  "label", None,                         re.compile(f"Today's date: {DATE}"),            None,                           ""),
     ("Label8",  (160, 96),  "label", None,                         re.compile(f"Today's weekday: {WEEKDAY}"),      None,                           ""),
 ]
 PLACE = {row[0]: row[1] for row in HEARD}
 
-# LANG is all the user sets. Label4 after RUN on 17/08/45; the warning for
+# LANG is all the user sets. Label5 after RUN on 17/08/45; the warning for
 # the entry 1/2/2003: its title, and how its message begins.
 LANGUAGES = [
-    # LANG          Label4 after RUN        warning's title               its message
-    ("C.UTF-8",     "Javanese day: Jum'at", "Cannot read the date",       'The day field "1/" is not a number.'),
-    ("id_ID.UTF-8", "Hari: Jum'at",         "Tanggal tidak dapat dibaca", 'Kolom hari "1/" bukan angka.'),
-    ("jv_ID.UTF-8", "Dina: Jum'at",         "Tanggal ora bisa diwaca",    'Kolom dina "1/" dudu angka.'),
+    # LANG          Label5 after RUN              warning's title               its message
+    ("C.UTF-8",     "Market day (pasaran): Legi", "Cannot read the date",       'The day field "1/" is not a number.'),
+    ("id_ID.UTF-8", "Pasaran: Legi",              "Tanggal tidak dapat dibaca", 'Bagian hari "1/" bukan angka.'),
+    ("jv_ID.UTF-8", "Pasaran: Legi",              "Tanggal ora bisa diwaca",    'Bagean dina "1/" dudu angka.'),
 ]
 
 failures = []
@@ -194,8 +194,8 @@ def check_results():
 def check_language(lang, result, title, message):
     program = Program(lang)
     program.run("17/08/45")
-    name = wait_for("RUN's results", lambda: (name := program.at("Label4").name).endswith("Jum'at") and name)
-    check(f"under LANG={lang} Label4 is heard as {result!r}, not {name!r}", name == result)
+    name = wait_for("RUN's results", lambda: (name := program.at("Label5").name).endswith("Legi") and name)
+    check(f"under LANG={lang} Label5 is heard as {result!r}, not {name!r}", name == result)
 
     program.run("1/2/2003")
     warning = wait_for("the warning", lambda: program.top_level("alert"))

@@ -176,6 +176,8 @@ void TestForm1::windowFrame()
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
     QCOMPARE(form->size(), QSize(312, 364));
+    QCOMPARE(form->minimumSize(), QSize(312, 364));
+    QCOMPARE(form->maximumSize(), QSize(312, 364));
     QCOMPARE(form->font().pointSizeF(), 8.0);
     QVERIFY(!form->windowIcon().pixmap(64).isNull());
     QCOMPARE(child<QLineEdit>("Text1")->accessibleName(), labelText("Label2"));
@@ -287,7 +289,9 @@ void TestForm1::failedEntry_data()
     QTest::addColumn<QString>("message");
 
     // clang-format off
-    QTest::newRow("empty entry")          << ""            << "The day field is empty.";
+    QTest::newRow("empty entry")          << ""            << "No date was typed.";
+    QTest::newRow("only spaces")          << "   "         << "No date was typed.";
+    QTest::newRow("no month field")       << "01/"         << "The month field is empty.";
     QTest::newRow("no year field")        << "01/01/"      << "The year field is empty.";
     QTest::newRow("one-digit day")        << "1/2/2003"    << "The day field \"1/\" is not a number.";
     QTest::newRow("letters in the month") << "01/ab/02"    << "The month field \"ab\" is not a number.";
@@ -327,6 +331,8 @@ void TestForm1::failedEntry()
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!form->findChild<QMessageBox *>());
     QCOMPARE(form->focusWidget(), child<QWidget>("Text1"));
+    // Typing replaces the bad entry instead of adding to it.
+    QCOMPARE(child<QLineEdit>("Text1")->selectedText(), entry);
 
     typeEntry("26/06/02");
     clickRun();
@@ -596,14 +602,14 @@ void TestForm1::translations_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("menu");
 
-    const QString englishTitle = "Cannot read the date", englishMessage = "The day field is empty.";
-    const QString indonesianTitle = "Tanggal tidak dapat dibaca", indonesianMessage = "Kolom hari kosong.";
-    const QString javaneseTitle = "Tanggal ora bisa diwaca", javaneseMessage = "Kolom dina kosong.";
+    const QString englishTitle = "Cannot read the date", englishMessage = "No date was typed.";
+    const QString indonesianTitle = "Tanggal tidak dapat dibaca", indonesianMessage = "Belum ada tanggal yang diketik.";
+    const QString javaneseTitle = "Tanggal ora bisa diwaca", javaneseMessage = "Durung ana tanggal sing diketik.";
     // clang-format off
     const QStringList qtEnglish   {"&Undo",       "&Redo",             "Cu&t",          "&Copy",    "&Paste",    "Delete",  "Select All"};
     const QStringList qtGerman    {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"};
     const QStringList qtIndonesian{"&Urungkan",   "U&langi",           "&Potong",       "&Salin",   "&Tempel",   "Hapus",   "Pilih Semua"};
-    const QStringList qtJavanese  {"&Wurungna",   "&Baleni",           "&Kethok",       "&Salin",   "&Tempel",   "Busak",   "Pilih Kabeh"};
+    const QStringList qtJavanese  {"&Wurung",     "&Ulang",            "&Kethok",       "&Tiru",    "&Tempel",   "Busak",   "Pilih Kabeh"};
 
     QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << indonesianTitle << indonesianMessage << qtIndonesian;
     QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << javaneseTitle   << javaneseMessage   << qtJavanese;
