@@ -15,26 +15,14 @@ with EXIT, which must end the program with status 0.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import time
+
+from session import check, failures, run_in_private_session, wait_for
 
 PROGRAM = sys.argv[1]
 
-# A private X server as the keyboard session's, kept from resetting: the AT-SPI
-# bus launcher's short connection would otherwise be the server's last client,
-# and a reset at that moment drops the program's connection as it arrives.
-if "ACCESSIBILITY_SESSION" not in os.environ:
-    runtime_dir = tempfile.mkdtemp()
-    session = dict(os.environ, ACCESSIBILITY_SESSION="1", XDG_RUNTIME_DIR=runtime_dir)
-    try:
-        sys.exit(subprocess.call(["xvfb-run", "--auto-servernum", "--server-args=-screen 0 800x600x24 -noreset",
-                                  "dbus-run-session", "--", sys.executable, os.path.abspath(__file__), PROGRAM],
-                                 env=session, stdin=subprocess.DEVNULL))
-    finally:
-        shutil.rmtree(runtime_dir)
+run_in_private_session("ACCESSIBILITY_SESSION", "800x600x24")
 
 import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session started above)
 from gi.repository import GLib  # noqa: E402
@@ -70,24 +58,7 @@ LANGUAGES = [
     ("jv_ID.UTF-8", "Pasaran: Legi",              "Tanggal ora bisa diwaca",    'Bagean dina "1/" dudu angka.'),
 ]
 
-failures = []
 started = []
-
-
-def check(what, condition):
-    if not condition:
-        failures.append(what)
-        print(f"FAIL: {what}", file=sys.stderr)
-
-
-def wait_for(what, find, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise RuntimeError(f"timed out waiting for {what}")
 
 
 def heard_as(expected, name):

@@ -28,27 +28,16 @@ import fcntl
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+from session import check, failures, run_in_private_session, wait_for
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WINDOW_MANAGER = sys.argv[2]
 
-# No reset when the last client leaves: a short-lived xdotool or the AT-SPI
-# bus launcher would otherwise take the server down as the program connects.
-if "HEARD_SESSION" not in os.environ:
-    runtime_dir = tempfile.mkdtemp()
-    session = dict(os.environ, HEARD_SESSION="1", XDG_RUNTIME_DIR=runtime_dir)
-    try:
-        sys.exit(subprocess.call(["xvfb-run", "--auto-servernum", "--server-args=-screen 0 1280x1024x24 -noreset",
-                                  "dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
-                                  PROGRAM, WINDOW_MANAGER],
-                                 env=session, stdin=subprocess.DEVNULL))
-    finally:
-        shutil.rmtree(runtime_dir)
+run_in_private_session("HEARD_SESSION", "1280x1024x24")
 
 import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session started above)
 
@@ -78,24 +67,7 @@ ANSWER = {
     "jv_ID.UTF-8": "Tanggal kuwi dinane Jum'at Legi, netone 11.",
 }
 
-failures = []
 started = []
-
-
-def check(what, condition):
-    if not condition:
-        failures.append(what)
-        print(f"FAIL: {what}", file=sys.stderr)
-
-
-def wait_for(what, find, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    raise RuntimeError(f"timed out waiting for {what}")
 
 
 def xdotool(*args):

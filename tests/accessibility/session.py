@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+"""What the screen reader's tests share: a private session to run in, and
+checks that are counted rather than stopping at the first failure."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+failures = []
+
+
+def run_in_private_session(marker, screen):
+    """Runs the calling script again on a private X server of the given
+    screen size ("800x600x24"), in a D-Bus session of its own and so with an
+    AT-SPI bus of its own, and exits with its status. Returns at once inside
+    that session, which the environment variable `marker` tells.
+
+    The X server never resets: a short-lived client, such as the AT-SPI bus
+    launcher or xdotool, leaving just as the program connects would otherwise
+    be the server's last client, and the reset would drop the program."""
+    if marker in os.environ:
+        return
+    runtime_dir = tempfile.mkdtemp()
+    session = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
+    session[marker] = "1"
+    try:
+        sys.exit(subprocess.call(["xvfb-run", "--auto-servernum", f"--server-args=-screen 0 {screen} -noreset",
+                                  "dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0]),
+                                  *sys.argv[1:]],
+                                 env=session, stdin=subprocess.DEVNULL))
+    finally:
+        shutil.rmtree(runtime_dir)
+
+
+def check(what, condition):
+    if not condition:
+        failures.append(what)
+        print(f"FAIL: {what}", file=sys.stderr)
+
+
+def wait_for(what, find, seconds=30):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise RuntimeError(f"timed out waiting for {what}")
