@@ -109,12 +109,9 @@ QString describe(const calendar::EntryFailure &failure)
     return Form1::tr("The date falls outside the years 100 to 9999.");
 }
 
-// What RUN reads and keeps of the entry box's text.
-QString trimmedEntry(const QString &text)
+QString fromCodePoints(std::u32string_view text)
 {
-    const std::u32string typed = text.toStdU32String();
-    const std::u32string_view entry = calendar::TrimEntry(typed);
-    return QString::fromUcs4(entry.data(), static_cast<qsizetype>(entry.size()));
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString fromView(std::string_view text)
@@ -253,7 +250,8 @@ void Form1::Form1_Load()
     const QDate today = now().date();
     // Written so that RUN reads it back as today, also outside 1930 to 2029.
     ui->Text1->setText(QString::fromStdU32String(calendar::FormatEntryDate(toCalendarDate(today), dateSeparator)));
-    DateText = trimmedEntry(ui->Text1->text());
+    const std::u32string written = ui->Text1->text().toStdU32String();
+    DateText = fromCodePoints(calendar::TrimEntry(written));
     showToday(today);
 }
 
@@ -272,15 +270,16 @@ void Form1::Timer1_Timer()
 
 void Form1::Command1_Click()
 {
-    const QString entry = trimmedEntry(ui->Text1->text());
-    const auto read = calendar::ReadEntryDate(entry.toStdU32String(), decimalSeparator);
+    const std::u32string typed = ui->Text1->text().toStdU32String();
+    const std::u32string_view entry = calendar::TrimEntry(typed);
+    const auto read = calendar::ReadEntryDate(entry, decimalSeparator);
     if (const auto *failure = std::get_if<calendar::EntryFailure>(&read)) {
         //: Warning after RUN on an empty entry box
-        showEntryFailure(entry.isEmpty() ? tr("No date was typed.") : describe(*failure));
+        showEntryFailure(entry.empty() ? tr("No date was typed.") : describe(*failure));
         return;
     }
 
-    DateText = entry;
+    DateText = fromCodePoints(entry);
     const calendar::DayAnswer answer
         = calendar::JavaneseDay(calendar::DaysSinceEpoch(std::get<calendar::CalendarDate>(read)));
     DayWeight = answer.weekday.weight;
