@@ -18,7 +18,7 @@ import re
 import subprocess
 import sys
 
-from session import check, failures, run_in_private_session, wait_for
+from session import check, check_ended_by_exit, failures, run_in_private_session, wait_for
 
 PROGRAM = sys.argv[1]
 
@@ -131,11 +131,7 @@ class Program:
 
     def exit(self):
         self.press("EXIT")
-        try:
-            status = self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            raise RuntimeError("EXIT did not end the program")
-        check(f"EXIT ends the program with status 0, not {status}", status == 0)
+        check_ended_by_exit(self.process)
 
 
 def check_results():

@@ -32,7 +32,7 @@ import subprocess
 import sys
 import tempfile
 
-from session import check, failures, run_in_private_session, wait_for
+from session import check, check_ended_by_exit, failures, run_in_private_session, wait_for
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WINDOW_MANAGER = sys.argv[2]
@@ -199,11 +199,7 @@ class Program:
 
     def exit(self):
         self.click(EXIT_BUTTON)
-        try:
-            status = self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            raise RuntimeError("EXIT did not end the program")
-        check(f"EXIT ends the program with status 0, not {status}", status == 0)
+        check_ended_by_exit(self.process)
 
 
 def wait_for_window_manager():

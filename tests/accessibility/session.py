@@ -42,6 +42,15 @@ def check(what, condition):
         print(f"FAIL: {what}", file=sys.stderr)
 
 
+def check_ended_by_exit(process):
+    """After EXIT: the program must end, and with status 0."""
+    try:
+        status = process.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        raise RuntimeError("EXIT did not end the program")
+    check(f"EXIT ends the program with status 0, not {status}", status == 0)
+
+
 def wait_for(what, find, seconds=30):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
