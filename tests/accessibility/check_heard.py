@@ -4,11 +4,12 @@
 """What a blind user hears, with the Orca screen reader as the judge.
 
 On a private X server with a real window manager (the first argument after
-the program: openbox or metacity), a D-Bus session and its AT-SPI bus, the
-program and Orca run side by side; the program is driven with xdotool as a
-user would, from the keyboard and the mouse. Orca logs each line it speaks as
-"SPEECH OUTPUT:" in its debug file, which is read once Orca has ended (it is
-written block by block). In English:
+the program: openbox or metacity), a D-Bus session and its AT-SPI bus, Orca
+starts first, as a blind user's does at login, and then the program, which
+is driven with xdotool as a user would, from the keyboard and the mouse.
+Orca logs each line it speaks as "SPEECH OUTPUT:" in its debug file. It
+writes the file block by block: waits read what is written so far, and what
+was heard is counted once Orca has ended. In English:
 
 - RUN's answer is heard once for each RUN, by Return, by Space and by a click;
 - Orca's flat review reads each result after its caption, not twice;
@@ -123,6 +124,12 @@ class Orca:
         # Orca's own language is not under test; no locale need be installed for it.
         self.process = start(["orca", "--debug-file", self.log, "-u", settings],
                              LANG="C.UTF-8", LANGUAGE="", GSETTINGS_BACKEND="memory")
+        # Qt 6.4 asks whether the session's accessibility is on only when the
+        # program starts: a program started before Orca, in a session that
+        # never had it on, stays silent. Orca turns it on before it joins the
+        # AT-SPI bus.
+        wait_for("Orca to join the AT-SPI bus", lambda: self.process.poll() is None and any(
+            app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)))
 
     def wait_heard(self, text, seconds=60):
         """Until the part of the log written so far has Orca saying the text,
@@ -227,8 +234,8 @@ def warning_closes(program, orca, entry, warning, click, close_key):
 
 def check_in_english(work):
     lang = "C.UTF-8"
-    program = Program(lang)
     orca = Orca(work)
+    program = Program(lang)
     orca.wait_heard("Enter the date (dd/mm/yy): text")
 
     # Today's date is selected: typing replaces it.
@@ -316,8 +323,8 @@ def check_fixed_size(program, size):
 
 
 def check_language(work, lang):
-    program = Program(lang)
     orca = Orca(work)
+    program = Program(lang)
     orca.wait_heard("Enter the date (dd/mm/yy): text")
     type_text(program, "17/08/45")
     key("Tab", "Return")
