@@ -249,9 +249,10 @@ void Form1::Form1_Load()
     // One reading of the clock, so that Text1 and Label7 show the same day.
     const QDate today = now().date();
     // Written so that RUN reads it back as today, also outside 1930 to 2029.
-    ui->Text1->setText(QString::fromStdU32String(calendar::FormatEntryDate(toCalendarDate(today), dateSeparator)));
-    const std::u32string written = ui->Text1->text().toStdU32String();
-    DateText = fromCodePoints(calendar::TrimEntry(written));
+    // It has digits at both ends: RUN would keep it whole.
+    const QString entry = QString::fromStdU32String(calendar::FormatEntryDate(toCalendarDate(today), dateSeparator));
+    ui->Text1->setText(entry);
+    DateText = entry;
     showToday(today);
 }
 
