@@ -13,12 +13,12 @@ a result, and the warning for a bad entry, in that language. Each run ends
 with EXIT, which must end the program with status 0.
 """
 
-import os
 import re
 import subprocess
 import sys
 
-from session import check, check_ended_by_exit, failures, run_in_private_session, wait_for
+from session import (check, check_ended_by_exit, failures, find_application, program_environment,
+                     run_in_private_session, wait_for)
 
 PROGRAM = sys.argv[1]
 
@@ -86,8 +86,7 @@ def dump(accessible, depth=0):
 
 class Program:
     def __init__(self, lang):
-        env = {key: value for key, value in os.environ.items() if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        env.update(LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = program_environment(lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.process = subprocess.Popen([PROGRAM], env=env)
         started.append(self.process)
         self.app = wait_for("the program on the AT-SPI bus", self._find_app)
@@ -97,10 +96,7 @@ class Program:
         status = self.process.poll()
         if status is not None:
             raise RuntimeError(f"the program ended with status {status} before it reached the AT-SPI bus")
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
+        return find_application(lambda app: app.get_process_id() == self.process.pid)
 
     def top_level(self, role):
         self.app.clear_cache()

@@ -33,7 +33,8 @@ import subprocess
 import sys
 import tempfile
 
-from session import check, check_ended_by_exit, failures, run_in_private_session, wait_for
+from session import (check, check_ended_by_exit, failures, find_application, program_environment,
+                     run_in_private_session, wait_for)
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WINDOW_MANAGER = sys.argv[2]
@@ -128,8 +129,8 @@ class Orca:
         # program starts: a program started before Orca, in a session that
         # never had it on, stays silent. Orca turns it on before it joins the
         # AT-SPI bus.
-        wait_for("Orca to join the AT-SPI bus", lambda: self.process.poll() is None and any(
-            app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)))
+        wait_for("Orca to join the AT-SPI bus",
+                 lambda: self.process.poll() is None and find_application(lambda app: app.name == "orca"))
 
     def wait_heard(self, text, seconds=60):
         """Until the part of the log written so far has Orca saying the text,
@@ -171,14 +172,7 @@ class Program:
         self.scale = scale
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
-        clean = {key: value for key, value in os.environ.items() if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        clean.update(LANG=lang, QT_QPA_PLATFORM="xcb", **env)
-        # Qt's libraries keep no frame pointers: in a sanitizer build, only a
-        # full unwind names the Qt function behind an allocation, which the
-        # leak suppressions go by.
-        if "ASAN_OPTIONS" in clean:
-            clean["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
-        self.process = subprocess.Popen([PROGRAM], env=clean)
+        self.process = subprocess.Popen([PROGRAM], env=program_environment(lang, **env))
         started.append(self.process)
         self.window = wait_for("the program's window", lambda: self.process.poll() is None and visible_window(WINDOW_TITLE))
 
@@ -194,11 +188,9 @@ class Program:
         return int(shell["WIDTH"]), int(shell["HEIGHT"])
 
     def entry_text(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                entry = pyatspi.findDescendant(app, lambda accessible: accessible.getRoleName() == "text")
-                return entry.queryText().getText(0, -1) if entry else None
-        return None
+        app = find_application(lambda app: app.get_process_id() == self.process.pid)
+        entry = pyatspi.findDescendant(app, lambda accessible: accessible.getRoleName() == "text") if app else None
+        return entry.queryText().getText(0, -1) if entry else None
 
     def position(self):
         shell = self._geometry()

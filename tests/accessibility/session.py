@@ -36,6 +36,20 @@ def run_in_private_session(marker, screen):
         shutil.rmtree(runtime_dir)
 
 
+def program_environment(lang, **env):
+    """The environment of a user who sets LANG and nothing else of the
+    locale, with the program on the private X server."""
+    clean = {key: value for key, value in os.environ.items() if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+    clean.update(LANG=lang, QT_QPA_PLATFORM="xcb", **env)
+    return clean
+
+
+def find_application(matches):
+    """The first application on the AT-SPI bus that matches, or None."""
+    import pyatspi  # only inside the private session: it finds the bus as it loads
+    return next((app for app in pyatspi.Registry.getDesktop(0) if app is not None and matches(app)), None)
+
+
 def check(what, condition):
     if not condition:
         failures.append(what)
