@@ -46,22 +46,25 @@ std::u32string_view FieldCharacters(std::u32string_view text, std::size_t start,
     return text.substr(start - 1, length);
 }
 
-// An optionally signed decimal number with an optional fraction, floored.
-std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view characters, char32_t decimalSeparator)
+// An optionally signed decimal number with an optional fraction, floored,
+// and held within +-1'000'000; it fails only as Empty or NotANumber.
+std::variant<int, FieldFailure> ReadNumber(std::u32string_view characters, char32_t decimalSeparator)
 {
     auto rest = Trimmed(characters, IsSpaceOrTab);
+    if (rest.empty())
+        return FieldFailure::Empty;
     bool negative = false;
-    if (!rest.empty() && (rest.front() == U'+' || rest.front() == U'-')) {
+    if (rest.front() == U'+' || rest.front() == U'-') {
         negative = rest.front() == U'-';
         rest.remove_prefix(1);
     }
 
     // Saturates well above the 16-bit range, so that no length of digits overflows.
-    constexpr std::int64_t saturated = 1'000'000;
-    std::int64_t whole = 0;
+    constexpr int saturated = 1'000'000;
+    int whole = 0;
     bool anyDigit = false;
     while (!rest.empty() && IsDigit(rest.front())) {
-        whole = std::min(whole * 10 + (rest.front() - U'0'), saturated);
+        whole = std::min(whole * 10 + static_cast<int>(rest.front() - U'0'), saturated);
         anyDigit = true;
         rest.remove_prefix(1);
     }
@@ -75,13 +78,10 @@ std::variant<std::int16_t, FailureKind> ReadNumber(std::u32string_view character
         }
     }
     if (!anyDigit || !rest.empty())
-        return FailureKind::NotANumber;
+        return FieldFailure::NotANumber;
 
     // Flooring moves a negative number with a fraction one further down: -1.5 is -2.
-    const std::int64_t value = negative ? -whole - (fractionAboveZero ? 1 : 0) : whole;
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        return FailureKind::TooLarge;
-    return static_cast<std::int16_t>(value);
+    return negative ? -whole - (fractionAboveZero ? 1 : 0) : whole;
 }
 
 struct FieldPlace {
@@ -118,10 +118,16 @@ std::u32string_view TrimEntry(std::u32string_view entry)
     return Trimmed(entry, IsWhiteSpace);
 }
 
-std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
-                                                  char32_t decimalSeparator)
+std::variant<std::int16_t, FieldFailure> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
+                                                   char32_t decimalSeparator)
 {
-    return ReadNumber(FieldCharacters(text, start, length), decimalSeparator);
+    const auto read = ReadNumber(FieldCharacters(text, start, length), decimalSeparator);
+    if (const auto *failure = std::get_if<FieldFailure>(&read))
+        return *failure;
+    const int value = std::get<int>(read);
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return FieldFailure::TooLarge;
+    return static_cast<std::int16_t>(value);
 }
 
 std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator)
@@ -130,12 +136,27 @@ std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text,
     if (!ReadPlainFields(text, values)) {
         for (std::size_t i = 0; i < 3; ++i) {
             const auto [field, start, length] = FieldPlaces[i];
-            const auto value = ReadField(text, start, length, decimalSeparator);
-            if (const auto *kind = std::get_if<FailureKind>(&value))
-                return EntryFailure{*kind, field, std::u32string(FieldCharacters(text, start, length))};
-            values[i] = std::get<std::int16_t>(value);
+            const auto characters = FieldCharacters(text, start, length);
+            const auto value = ReadNumber(characters, decimalSeparator);
+            if (const auto *failure = std::get_if<FieldFailure>(&value)) {
+                const FailureKind kind = *failure == FieldFailure::Empty ? FailureKind::Empty : FailureKind::NotANumber;
+                return EntryFailure{kind, field, std::u32string(characters)};
+            }
+            // Four characters at most: [-999, 9999].
+            values[i] = static_cast<std::int16_t>(std::get<int>(value));
         }
     }
+
+    for (const auto [field, start, length] : FieldPlaces) {
+        const std::size_t next = start - 1 + length; // 0-based: characters 3, 6 and 11
+        if (next < text.size() && IsDigit(text[next])) {
+            std::size_t end = next;
+            while (end < text.size() && IsDigit(text[end]))
+                ++end;
+            return EntryFailure{FailureKind::TooLong, field, std::u32string(text.substr(start - 1, end - (start - 1)))};
+        }
+    }
+
     const auto [day, month, year] = values;
     if (const auto date = BuildDate(year, month, day))
         return *date;

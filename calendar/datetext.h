@@ -7,11 +7,18 @@
 //
 // An entry has the shape "dd/mm/yy" and is read by character (code point)
 // position: the day from characters 1-2, the month from 4-5, the year from
-// 7-10. Characters 3 and 6 and anything after 10 are never read, so
-// "26/06/02", "26-06-02" and "26.06.02" are one date. Each field is an
-// optionally signed decimal number with spaces around it, and may carry a
-// fraction after the locale's decimal separator; it is cut down to the whole
-// number not above it and must fit a signed 16-bit integer.
+// 7-10. What stands at characters 3 and 6 and after 10 is not read as part of
+// a field, so "26/06/02", "26-06-02" and "26.06.02" are one date. Each field
+// is an optionally signed decimal number with spaces around it, and may carry
+// a fraction after the locale's decimal separator; it is cut down to the
+// whole number not above it.
+//
+// Fields out of place: a digit at character 3 or 6, or right after the year
+// at character 11, means that a field is wider than its place ("1.5.2003",
+// "17 8 45", "17. 8. 1945"), and every field after it has moved. Read by
+// position, such an entry would give another date; it is refused instead.
+// The rule speaks only once all three fields read as numbers, so a field
+// that is not a number is reported as that ("1/2/2003": the day "1/").
 //
 // Who trims what: the caller cuts the white space off both ends of the
 // entry with TrimEntry, and keeps and reads what is left; the reader then
@@ -28,7 +35,9 @@
 //     31/02/02 is 3 March 2002.
 //   - the result must lie in the years 100 to 9999.
 //
-// Failures are values for the caller to look at, never exceptions.
+// Failures are values for the caller to look at, never exceptions. The
+// first one found is given: a field that is empty or not a number, then a
+// field out of place, then a date out of range; day before month before year.
 //
 // Example: ReadEntryDate(U"17/08/45", U'.') is 17 August 1945, and
 // DaysSinceEpoch of that date is 16664.
@@ -44,12 +53,19 @@
 
 namespace calendar {
 
+// Why a field of any length is not read as a 16-bit number.
+enum class FieldFailure {
+    Empty,      // no characters, or only spaces and tabs
+    NotANumber, // its characters are not a number
+    TooLarge,   // its value lies outside -32768..32767
+};
+
+// Why an entry is not read as a date. The entry's fields hold at most four
+// characters, so no field of it is too large for 16 bits.
 enum class FailureKind {
-    NotANumber, // the field is empty, or its characters are not a number
-    // The field's value lies outside -32768..32767. No entry reaches it while
-    // a field holds at most four characters; it stays for ReadField, which
-    // reads a field of any length.
-    TooLarge,
+    Empty,      // the field has no characters, or only spaces and tabs
+    NotANumber, // the field's characters are not a number
+    TooLong,    // a digit follows the field where a separator or the entry's end belongs
     OutOfRange, // the date falls outside the years 100 to 9999
 };
 
@@ -57,8 +73,11 @@ enum class EntryField { Day, Month, Year, WholeDate };
 
 struct EntryFailure {
     FailureKind kind;
-    EntryField field;         // WholeDate for OutOfRange
-    std::u32string fieldText; // the characters read for the field; empty for WholeDate
+    EntryField field; // WholeDate for OutOfRange
+    // The characters read for the field; for TooLong, from the field's start
+    // to the end of the digits that run on after it ("1.5" of "1.5.2003");
+    // empty for WholeDate.
+    std::u32string fieldText;
 
     friend bool operator==(const EntryFailure &, const EntryFailure &) = default;
 };
@@ -70,8 +89,8 @@ std::u32string_view TrimEntry(std::u32string_view entry);
 
 // Reads at most `length` characters from the 1-based position `start`:
 // fewer where the text ends, none where `start` lies past its end.
-std::variant<std::int16_t, FailureKind> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
-                                                  char32_t decimalSeparator);
+std::variant<std::int16_t, FieldFailure> ReadField(std::u32string_view text, std::size_t start, std::size_t length,
+                                                   char32_t decimalSeparator);
 
 // Reads the text as given: trimmed by the caller with TrimEntry.
 std::variant<CalendarDate, EntryFailure> ReadEntryDate(std::u32string_view text, char32_t decimalSeparator);

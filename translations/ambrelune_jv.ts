@@ -99,21 +99,6 @@
         <translation>Bagean taun kosong.</translation>
     </message>
     <message>
-        <source>The day field &quot;%1&quot; is too large.</source>
-        <extracomment>Warning after RUN: the entry&apos;s day (quoted) is a number too large to be read</extracomment>
-        <translation>Bagean dina &quot;%1&quot; kegedhen.</translation>
-    </message>
-    <message>
-        <source>The month field &quot;%1&quot; is too large.</source>
-        <extracomment>Warning after RUN: the entry&apos;s month (quoted) is a number too large to be read</extracomment>
-        <translation>Bagean sasi &quot;%1&quot; kegedhen.</translation>
-    </message>
-    <message>
-        <source>The year field &quot;%1&quot; is too large.</source>
-        <extracomment>Warning after RUN: the entry&apos;s year (quoted) is a number too large to be read</extracomment>
-        <translation>Bagean taun &quot;%1&quot; kegedhen.</translation>
-    </message>
-    <message>
         <source>No date was typed.</source>
         <extracomment>Warning after RUN on an empty entry box</extracomment>
         <translation>Durung ana tanggal sing diketik.</translation>
@@ -122,6 +107,21 @@
         <source>%1, %2, neton %3</source>
         <extracomment>Said once by a screen reader after RUN: the entered date&apos;s Javanese weekday, its market day and its neton</extracomment>
         <translation>Tanggal kuwi dinane %1 %2, netone %3.</translation>
+    </message>
+    <message>
+        <source>The day field &quot;%1&quot; is longer than two characters.</source>
+        <extracomment>Warning after RUN: a digit stands at the entry&apos;s character 3, where the separator after the day belongs, as in 1.5.2003. Quoted: the day and the digits that run on after it (&quot;1.5&quot;).</extracomment>
+        <translation>Bagean dina &quot;%1&quot; luwih saka rong aksara.</translation>
+    </message>
+    <message>
+        <source>The month field &quot;%1&quot; is longer than two characters.</source>
+        <extracomment>Warning after RUN: a digit stands at the entry&apos;s character 6, where the separator after the month belongs, as in 17/8/2003. Quoted: the month and the digits that run on after it (&quot;8/2003&quot;).</extracomment>
+        <translation>Bagean sasi &quot;%1&quot; luwih saka rong aksara.</translation>
+    </message>
+    <message>
+        <source>The year field &quot;%1&quot; is longer than four characters.</source>
+        <extracomment>Warning after RUN: a digit stands at the entry&apos;s character 11, right after the year&apos;s four characters, as in &quot;17. 8. 1945&quot;. Quoted: the year and the digits that run on after it (&quot; 1945&quot;).</extracomment>
+        <translation>Bagean taun &quot;%1&quot; luwih saka patang aksara.</translation>
     </message>
 </context>
 </TS>

@@ -59,22 +59,7 @@ QString describe(const calendar::EntryFailure &failure)
     using calendar::EntryField;
     const QString typed = shownWithHiddenCharacters(failure.fieldText);
     switch (failure.kind) {
-    case calendar::FailureKind::NotANumber:
-        if (!typed.trimmed().isEmpty()) {
-            switch (failure.field) {
-            case EntryField::Day:
-                //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
-                return Form1::tr("The day field \"%1\" is not a number.").arg(typed);
-            case EntryField::Month:
-                //: Warning after RUN: the entry's month (its characters 4 and 5, quoted) is not a number
-                return Form1::tr("The month field \"%1\" is not a number.").arg(typed);
-            case EntryField::Year:
-            case EntryField::WholeDate:
-                break;
-            }
-            //: Warning after RUN: the entry's year (its characters 7 to 10, quoted) is not a number
-            return Form1::tr("The year field \"%1\" is not a number.").arg(typed);
-        }
+    case calendar::FailureKind::Empty:
         switch (failure.field) {
         case EntryField::Day:
             //: Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)
@@ -88,20 +73,37 @@ QString describe(const calendar::EntryFailure &failure)
         }
         //: Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)
         return Form1::tr("The year field is empty.");
-    case calendar::FailureKind::TooLarge:
+    case calendar::FailureKind::NotANumber:
         switch (failure.field) {
         case EntryField::Day:
-            //: Warning after RUN: the entry's day (quoted) is a number too large to be read
-            return Form1::tr("The day field \"%1\" is too large.").arg(typed);
+            //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
+            return Form1::tr("The day field \"%1\" is not a number.").arg(typed);
         case EntryField::Month:
-            //: Warning after RUN: the entry's month (quoted) is a number too large to be read
-            return Form1::tr("The month field \"%1\" is too large.").arg(typed);
+            //: Warning after RUN: the entry's month (its characters 4 and 5, quoted) is not a number
+            return Form1::tr("The month field \"%1\" is not a number.").arg(typed);
         case EntryField::Year:
         case EntryField::WholeDate:
             break;
         }
-        //: Warning after RUN: the entry's year (quoted) is a number too large to be read
-        return Form1::tr("The year field \"%1\" is too large.").arg(typed);
+        //: Warning after RUN: the entry's year (its characters 7 to 10, quoted) is not a number
+        return Form1::tr("The year field \"%1\" is not a number.").arg(typed);
+    case calendar::FailureKind::TooLong:
+        switch (failure.field) {
+        case EntryField::Day:
+            //: Warning after RUN: a digit stands at the entry's character 3, where the separator after the day
+            //: belongs, as in 1.5.2003. Quoted: the day and the digits that run on after it ("1.5").
+            return Form1::tr("The day field \"%1\" is longer than two characters.").arg(typed);
+        case EntryField::Month:
+            //: Warning after RUN: a digit stands at the entry's character 6, where the separator after the month
+            //: belongs, as in 17/8/2003. Quoted: the month and the digits that run on after it ("8/2003").
+            return Form1::tr("The month field \"%1\" is longer than two characters.").arg(typed);
+        case EntryField::Year:
+        case EntryField::WholeDate:
+            break;
+        }
+        //: Warning after RUN: a digit stands at the entry's character 11, right after the year's four characters,
+        //: as in "17. 8. 1945". Quoted: the year and the digits that run on after it (" 1945").
+        return Form1::tr("The year field \"%1\" is longer than four characters.").arg(typed);
     case calendar::FailureKind::OutOfRange:
         break;
     }

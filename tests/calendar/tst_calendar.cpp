@@ -7,14 +7,19 @@
 #include <QTest>
 
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using namespace std::chrono;
 using calendar::CalendarDate;
 using calendar::EntryField;
 using calendar::FailureKind;
+using calendar::FieldFailure;
 
 Q_DECLARE_METATYPE(FailureKind)
+Q_DECLARE_METATYPE(FieldFailure)
 Q_DECLARE_METATYPE(EntryField)
 
 namespace {
@@ -36,6 +41,45 @@ QString Describe(CalendarDate date)
                              static_cast<unsigned>(civil.day()));
 }
 
+// A date written day first in every way of the generator: the day and the
+// month with one digit (below 10) or two, the year with two digits (where
+// they mean it, 1930 to 2029) or four, and any two of the separators.
+std::vector<std::u32string> WrittenAsPeopleDo(CalendarDate date)
+{
+    constexpr std::u32string_view separators[]
+        = {U"/", U"-", U".", U",", U" ", U"", U". ", U"/ ", U" / ", U" - ", U" . "};
+    const auto digits = [](unsigned n, unsigned width) {
+        std::u32string text;
+        for (unsigned place = width == 4 ? 1000 : width == 2 ? 10 : 1; place > 0; place /= 10)
+            text += static_cast<char32_t>(U'0' + n / place % 10);
+        return text;
+    };
+    const auto ways = [&](unsigned n, std::initializer_list<unsigned> widths) {
+        std::vector<std::u32string> written;
+        for (const unsigned width : widths)
+            written.push_back(digits(n, width));
+        return written;
+    };
+    const year_month_day civil{date};
+    const auto d = static_cast<unsigned>(civil.day());
+    const auto m = static_cast<unsigned>(civil.month());
+    const int y = static_cast<int>(civil.year());
+    const auto dayWays = d < 10 ? ways(d, {1, 2}) : ways(d, {2});
+    const auto monthWays = m < 10 ? ways(m, {1, 2}) : ways(m, {2});
+    auto yearWays = ways(static_cast<unsigned>(y), {4});
+    if (y >= 1930 && y <= 2029)
+        yearWays.push_back(digits(static_cast<unsigned>(y) % 100, 2));
+
+    std::vector<std::u32string> entries;
+    for (const auto &day : dayWays)
+        for (const auto first : separators)
+            for (const auto &month : monthWays)
+                for (const auto second : separators)
+                    for (const auto &year : yearWays)
+                        entries.push_back(day + std::u32string(first) + month + std::u32string(second) + year);
+    return entries;
+}
+
 } // namespace
 
 class TestCalendar : public QObject {
@@ -50,6 +94,8 @@ private slots:
     void trimEntry();
     void readField_data();
     void readField();
+    void readFieldFailure_data();
+    void readFieldFailure();
     void buildDate_data();
     void buildDate();
     void formatDate_data();
@@ -57,6 +103,7 @@ private slots:
     void dayTables_data();
     void dayTables();
     void everyDayFromYear100To9999();
+    void datesAsPeopleWriteThem();
 };
 
 // Expected day counts are the days from 1 January 1900 as counted by an
@@ -127,23 +174,41 @@ void TestCalendar::readEntryDateFailure_data()
     QTest::addColumn<EntryField>("field");
     QTest::addColumn<QString>("fieldText");
 
+    const auto empty = FailureKind::Empty;
     const auto notANumber = FailureKind::NotANumber;
+    const auto tooLong = FailureKind::TooLong;
     const auto outOfRange = FailureKind::OutOfRange;
     // clang-format off
-    QTest::newRow("empty entry fails at its day")       << ""           << "." << notANumber << EntryField::Day       << "";
-    QTest::newRow("six characters: year field empty")   << "01/01/"     << "." << notANumber << EntryField::Year      << "";
-    QTest::newRow("one-digit day holds a separator")    << "1/2/2003"   << "." << notANumber << EntryField::Day       << "1/";
-    QTest::newRow("letters in the day")                 << "ab/01/02"   << "." << notANumber << EntryField::Day       << "ab";
-    QTest::newRow("letters in the month")               << "01/xy/02"   << "." << notANumber << EntryField::Month     << "xy";
-    QTest::newRow("letter inside the year")             << "01/01/19x5" << "." << notANumber << EntryField::Year      << "19x5";
-    QTest::newRow("another locale's decimal point")     << "17/08/45.5" << "," << notANumber << EntryField::Year      << "45.5";
-    QTest::newRow("full-width digits")                  << "１７/08/45"   << "." << notANumber << EntryField::Day       << "１７";
-    QTest::newRow("bare sign")                          << "-/01/02"    << "." << notANumber << EntryField::Day       << "-/";
-    QTest::newRow("negative year")                      << "01/01/-5"   << "." << outOfRange << EntryField::WholeDate << "";
-    QTest::newRow("negative fraction floors below 0")   << "01/01/-0.5" << "." << outOfRange << EntryField::WholeDate << "";
-    QTest::newRow("day rolls past 9999")                << "32/12/9999" << "." << outOfRange << EntryField::WholeDate << "";
-    QTest::newRow("month rolls past 9999")              << "01/13/9999" << "." << outOfRange << EntryField::WholeDate << "";
-    QTest::newRow("day rolls before year 100")          << "00/01/100"  << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("empty entry fails at its day")       << ""            << "." << empty      << EntryField::Day       << "";
+    QTest::newRow("six characters: year field empty")   << "01/01/"      << "." << empty      << EntryField::Year      << "";
+    QTest::newRow("month field of tabs is empty")       << "01/\t\t/03"  << "." << empty      << EntryField::Month     << "\t\t";
+    QTest::newRow("year field of spaces is empty")      << "01/01/  "    << "." << empty      << EntryField::Year      << "  ";
+    QTest::newRow("one-digit day holds a separator")    << "1/2/2003"    << "." << notANumber << EntryField::Day       << "1/";
+    QTest::newRow("letters in the day")                 << "ab/01/02"    << "." << notANumber << EntryField::Day       << "ab";
+    QTest::newRow("letters in the month")               << "01/xy/02"    << "." << notANumber << EntryField::Month     << "xy";
+    QTest::newRow("letter inside the year")             << "01/01/19x5"  << "." << notANumber << EntryField::Year      << "19x5";
+    QTest::newRow("another locale's decimal point")     << "17/08/45.5"  << "," << notANumber << EntryField::Year      << "45.5";
+    QTest::newRow("full-width digits")                  << "１７/08/45"    << "." << notANumber << EntryField::Day       << "１７";
+    QTest::newRow("bare sign")                          << "-/01/02"     << "." << notANumber << EntryField::Day       << "-/";
+    QTest::newRow("no-break space is no space")         << "01/\u00A02/02" << "." << notANumber << EntryField::Month   << "\u00A02";
+    QTest::newRow("not a number before out of place")   << "17/x/2003"   << "." << notANumber << EntryField::Month     << "x/";
+    // A digit where a separator or the entry's end belongs: read by position,
+    // each of these gave another date without a word.
+    QTest::newRow("spaces, one-digit month")            << "17 8 45"     << "." << tooLong    << EntryField::Month     << "8 45";
+    QTest::newRow("spaces, one-digit day")              << "1 5 2003"    << "." << tooLong    << EntryField::Day       << "1 5";
+    QTest::newRow("no separators")                      << "17081945"    << "." << tooLong    << EntryField::Day       << "17081945";
+    QTest::newRow("one-digit month, then a space")      << "01/1 45"     << "." << tooLong    << EntryField::Month     << "1 45";
+    QTest::newRow("German dots and spaces, full year")  << "17. 8. 1945" << "," << tooLong    << EntryField::Year      << " 1945";
+    QTest::newRow("space before a full year")           << "17/08/ 2003" << "." << tooLong    << EntryField::Year      << " 2003";
+    QTest::newRow("day read as a fraction")             << "1.5.2003"    << "." << tooLong    << EntryField::Day       << "1.5";
+    QTest::newRow("month read as a fraction")           << "17.8.2003"   << "." << tooLong    << EntryField::Month     << "8.2003";
+    QTest::newRow("five-digit year")                    << "17/08/19451" << "." << tooLong    << EntryField::Year      << "19451";
+    QTest::newRow("out of place before out of range")   << "32/12/99999" << "." << tooLong    << EntryField::Year      << "99999";
+    QTest::newRow("negative year")                      << "01/01/-5"    << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("negative fraction floors below 0")   << "01/01/-0.5"  << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("day rolls past 9999")                << "32/12/9999"  << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("month rolls past 9999")              << "01/13/9999"  << "." << outOfRange << EntryField::WholeDate << "";
+    QTest::newRow("day rolls before year 100")          << "00/01/100"   << "." << outOfRange << EntryField::WholeDate << "";
     // clang-format on
 }
 
@@ -199,35 +264,21 @@ void TestCalendar::readField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
-    QTest::addColumn<int>("value"); // when kind is none
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("value");
 
     // clang-format off
-    QTest::newRow("plain number")                << "42"                    <<  1 <<  2 <<     42 << "";
-    QTest::newRow("spaces around")               << " 42 "                  <<  1 <<  4 <<     42 << "";
-    QTest::newRow("plus sign")                   << "+7"                    <<  1 <<  2 <<      7 << "";
-    QTest::newRow("fraction cut down")           << "1.5"                   <<  1 <<  3 <<      1 << "";
-    QTest::newRow("negative fraction floors")    << "-1.5"                  <<  1 <<  4 <<     -2 << "";
-    QTest::newRow("negative zero fraction")      << "-1.0"                  <<  1 <<  4 <<     -1 << "";
-    QTest::newRow("fraction without whole part") << ".5"                    <<  1 <<  2 <<      0 << "";
-    QTest::newRow("whole part with separator")   << "5."                    <<  1 <<  2 <<      5 << "";
-    QTest::newRow("greatest 16-bit value")       << "32767.9"               <<  1 <<  7 <<  32767 << "";
-    QTest::newRow("least 16-bit value")          << "-32768"                <<  1 <<  6 << -32768 << "";
-    QTest::newRow("from a middle position")      << "ab123cd"               <<  3 <<  3 <<    123 << "";
-    QTest::newRow("text ends early")             << "7"                     <<  1 <<  2 <<      7 << "";
-    QTest::newRow("one past the greatest")       << "32768"                 <<  1 <<  5 <<      0 << "TooLarge";
-    QTest::newRow("one below the least")         << "-32769"                <<  1 <<  6 <<      0 << "TooLarge";
-    QTest::newRow("floors below the least")      << "-32768.5"              <<  1 <<  8 <<      0 << "TooLarge";
-    QTest::newRow("twenty digits")               << "99999999999999999999"  <<  1 << 20 <<      0 << "TooLarge";
-    QTest::newRow("empty")                       << ""                      <<  1 <<  2 <<      0 << "NotANumber";
-    QTest::newRow("only spaces")                 << "   "                   <<  1 <<  3 <<      0 << "NotANumber";
-    QTest::newRow("start past the end")          << "abc"                   <<  7 <<  4 <<      0 << "NotANumber";
-    QTest::newRow("sign alone")                  << "-"                     <<  1 <<  1 <<      0 << "NotANumber";
-    QTest::newRow("separator alone")             << "."                     <<  1 <<  1 <<      0 << "NotANumber";
-    QTest::newRow("space inside")                << "1 2"                   <<  1 <<  3 <<      0 << "NotANumber";
-    QTest::newRow("two signs")                   << "--1"                   <<  1 <<  3 <<      0 << "NotANumber";
-    QTest::newRow("exponent")                    << "1e3"                   <<  1 <<  3 <<      0 << "NotANumber";
-    QTest::newRow("hexadecimal")                 << "0x10"                  <<  1 <<  4 <<      0 << "NotANumber";
+    QTest::newRow("plain number")                << "42"      <<  1 <<  2 <<     42;
+    QTest::newRow("spaces around")               << " 42 "    <<  1 <<  4 <<     42;
+    QTest::newRow("plus sign")                   << "+7"      <<  1 <<  2 <<      7;
+    QTest::newRow("fraction cut down")           << "1.5"     <<  1 <<  3 <<      1;
+    QTest::newRow("negative fraction floors")    << "-1.5"    <<  1 <<  4 <<     -2;
+    QTest::newRow("negative zero fraction")      << "-1.0"    <<  1 <<  4 <<     -1;
+    QTest::newRow("fraction without whole part") << ".5"      <<  1 <<  2 <<      0;
+    QTest::newRow("whole part with separator")   << "5."      <<  1 <<  2 <<      5;
+    QTest::newRow("greatest 16-bit value")       << "32767.9" <<  1 <<  7 <<  32767;
+    QTest::newRow("least 16-bit value")          << "-32768"  <<  1 <<  6 << -32768;
+    QTest::newRow("from a middle position")      << "ab123cd" <<  3 <<  3 <<    123;
+    QTest::newRow("text ends early")             << "7"       <<  1 <<  2 <<      7;
     // clang-format on
 }
 
@@ -237,18 +288,49 @@ void TestCalendar::readField()
     QFETCH(int, start);
     QFETCH(int, length);
     QFETCH(int, value);
-    QFETCH(QString, kind);
 
     const auto read = calendar::ReadField(text.toStdU32String(), static_cast<std::size_t>(start),
                                           static_cast<std::size_t>(length), U'.');
-    if (kind.isEmpty()) {
-        QVERIFY2(std::holds_alternative<std::int16_t>(read), "the field did not read as a number");
-        QCOMPARE(std::get<std::int16_t>(read), value);
-    } else {
-        QVERIFY2(std::holds_alternative<FailureKind>(read), "the field read as a number");
-        const auto expected = kind == "TooLarge" ? FailureKind::TooLarge : FailureKind::NotANumber;
-        QCOMPARE(std::get<FailureKind>(read), expected);
-    }
+    QVERIFY2(std::holds_alternative<std::int16_t>(read), "the field did not read as a number");
+    QCOMPARE(std::get<std::int16_t>(read), value);
+}
+
+void TestCalendar::readFieldFailure_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<FieldFailure>("failure");
+
+    // clang-format off
+    QTest::newRow("one past the greatest")  << "32768"                <<  1 <<  5 << FieldFailure::TooLarge;
+    QTest::newRow("one below the least")    << "-32769"               <<  1 <<  6 << FieldFailure::TooLarge;
+    QTest::newRow("floors below the least") << "-32768.5"             <<  1 <<  8 << FieldFailure::TooLarge;
+    QTest::newRow("twenty digits")          << "99999999999999999999" <<  1 << 20 << FieldFailure::TooLarge;
+    QTest::newRow("empty")                  << ""                     <<  1 <<  2 << FieldFailure::Empty;
+    QTest::newRow("only spaces")            << "   "                  <<  1 <<  3 << FieldFailure::Empty;
+    QTest::newRow("only tabs")              << "\t\t"                 <<  1 <<  2 << FieldFailure::Empty;
+    QTest::newRow("start past the end")     << "abc"                  <<  7 <<  4 << FieldFailure::Empty;
+    QTest::newRow("sign alone")             << "-"                    <<  1 <<  1 << FieldFailure::NotANumber;
+    QTest::newRow("separator alone")        << "."                    <<  1 <<  1 << FieldFailure::NotANumber;
+    QTest::newRow("space inside")           << "1 2"                  <<  1 <<  3 << FieldFailure::NotANumber;
+    QTest::newRow("two signs")              << "--1"                  <<  1 <<  3 << FieldFailure::NotANumber;
+    QTest::newRow("exponent")               << "1e3"                  <<  1 <<  3 << FieldFailure::NotANumber;
+    QTest::newRow("hexadecimal")            << "0x10"                 <<  1 <<  4 << FieldFailure::NotANumber;
+    // clang-format on
+}
+
+void TestCalendar::readFieldFailure()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(FieldFailure, failure);
+
+    const auto read = calendar::ReadField(text.toStdU32String(), static_cast<std::size_t>(start),
+                                          static_cast<std::size_t>(length), U'.');
+    QVERIFY2(std::holds_alternative<FieldFailure>(read), "the field read as a number");
+    QCOMPARE(std::get<FieldFailure>(read), failure);
 }
 
 void TestCalendar::buildDate_data()
@@ -440,6 +522,31 @@ void TestCalendar::everyDayFromYear100To9999()
     }
     QCOMPARE(expectedCount - 1, 2958463); // 31 December 9999
     QCOMPARE(walked, 3615900L);
+}
+
+// Dates written day first as people write them: one or two digits for the
+// day and the month, two or four for the year, the common separators with
+// and without spaces, under either decimal separator. Each entry reads as the
+// very date meant or is refused; read by position alone, thousands of them
+// ("17 8 45", "1.5.2003", "17081945") gave another date.
+void TestCalendar::datesAsPeopleWriteThem()
+{
+    // The two-digit year window's ends, the centuries' turns and dates between.
+    for (const int y : {1899, 1900, 1929, 1930, 1945, 1999, 2000, 2003, 2029, 2030, 2100}) {
+        for (CalendarDate meant = Date(y, 1, 1); meant <= Date(y, 12, 31); meant += days{1}) {
+            for (const std::u32string &entry : WrittenAsPeopleDo(meant)) {
+                for (const char32_t decimalSeparator : {U'.', U','}) {
+                    const auto read = calendar::ReadEntryDate(entry, decimalSeparator);
+                    const auto *date = std::get_if<CalendarDate>(&read);
+                    if (date && *date != meant)
+                        QFAIL(qPrintable(QStringLiteral("\"%1\" with the decimal separator \"%2\" reads as %3, not %4")
+                                             .arg(QString::fromStdU32String(entry),
+                                                  QString::fromUcs4(&decimalSeparator, 1), Describe(*date),
+                                                  Describe(meant))));
+                }
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalendar)

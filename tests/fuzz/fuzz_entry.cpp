@@ -4,10 +4,12 @@
 // Feeds arbitrary text to the entry reader the way Form1 does (the box's
 // text as code points, trimmed with TrimEntry) and checks what must hold for
 // every entry: TrimEntry cuts what Qt's own trimming of a text cuts; the
-// entry is a date from 1 January 100 to 31 December 9999 or one of the three
+// entry is a date from 1 January 100 to 31 December 9999 or one of the four
 // failures; it is what BuildDate makes of its three fields, each read on its
-// own, so that the reader's short way for plain digits agrees with the full
-// one; and a date written as short text reads back as the same day.
+// own, unless a digit stands at character 3, 6 or 11, after a field where a
+// separator or the entry's end belongs, so that the reader's short way for
+// plain digits agrees with the full one; and a date written as short text
+// reads back as the same day.
 //
 // Input: the first byte picks the locale's decimal separator ("," for a
 // comma, anything else a point); the rest is the entry, as UTF-8.
@@ -31,9 +33,32 @@ void Require(bool holds, const char *what)
     }
 }
 
-std::size_t FieldLength(calendar::EntryField field)
+struct FieldPlace {
+    calendar::EntryField field;
+    std::size_t start; // 0-based
+    std::size_t length;
+};
+constexpr FieldPlace FieldPlaces[]
+    = {{calendar::EntryField::Day, 0, 2}, {calendar::EntryField::Month, 3, 2}, {calendar::EntryField::Year, 6, 4}};
+
+FieldPlace PlaceOf(calendar::EntryField field)
 {
-    return field == calendar::EntryField::Year ? 4 : 2;
+    return field == calendar::EntryField::Day     ? FieldPlaces[0]
+           : field == calendar::EntryField::Month ? FieldPlaces[1]
+                                                  : FieldPlaces[2];
+}
+
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
+// The character right after the field's place, where a separator or the
+// entry's end belongs, is a digit.
+bool RunsOn(std::u32string_view entry, const FieldPlace &place)
+{
+    const std::size_t next = place.start + place.length;
+    return next < entry.size() && IsDigit(entry[next]);
 }
 
 void CheckDate(calendar::CalendarDate date, char32_t decimalSeparator)
@@ -65,32 +90,52 @@ void CheckFailure(const calendar::EntryFailure &failure, std::u32string_view ent
         Require(failure.fieldText.empty(), "field text for the whole date");
         return;
     }
-    Require(failure.kind == FailureKind::NotANumber || failure.kind == FailureKind::TooLarge, "an unknown failure");
-    const std::size_t start = failure.field == EntryField::Day ? 0 : failure.field == EntryField::Month ? 3 : 6;
-    const auto expected
-        = start < entry.size() ? entry.substr(start, FieldLength(failure.field)) : std::u32string_view{};
-    Require(failure.fieldText == expected, "field text from another place than the field's");
+    const FieldPlace place = PlaceOf(failure.field);
+    const auto fieldCharacters
+        = place.start < entry.size() ? entry.substr(place.start, place.length) : std::u32string_view{};
+    if (failure.kind == FailureKind::TooLong) {
+        // The field's characters and the digits that run on after them.
+        Require(RunsOn(entry, place), "too long without a digit after the field");
+        std::size_t end = place.start + place.length;
+        while (end < entry.size() && IsDigit(entry[end]))
+            ++end;
+        Require(failure.fieldText == entry.substr(place.start, end - place.start), "another text for a field too long");
+        return;
+    }
+    Require(failure.kind == FailureKind::Empty || failure.kind == FailureKind::NotANumber, "an unknown failure");
+    Require(failure.fieldText == fieldCharacters, "field text from another place than the field's");
 }
 
 void CheckAgainstFields(const std::variant<calendar::CalendarDate, calendar::EntryFailure> &read,
                         std::u32string_view entry, char32_t decimalSeparator)
 {
-    const auto day = calendar::ReadField(entry, 1, 2, decimalSeparator);
-    const auto month = calendar::ReadField(entry, 4, 2, decimalSeparator);
-    const auto year = calendar::ReadField(entry, 7, 4, decimalSeparator);
+    using calendar::FailureKind;
+    using calendar::FieldFailure;
     const auto *failure = std::get_if<calendar::EntryFailure>(&read);
-    for (const auto &[field, value] :
-         {std::pair{calendar::EntryField::Day, day}, std::pair{calendar::EntryField::Month, month},
-          std::pair{calendar::EntryField::Year, year}}) {
-        if (const auto *kind = std::get_if<calendar::FailureKind>(&value)) {
-            Require(failure && failure->field == field && failure->kind == *kind, "another failure than the field's");
+    std::int16_t values[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto value
+            = calendar::ReadField(entry, FieldPlaces[i].start + 1, FieldPlaces[i].length, decimalSeparator);
+        if (const auto *fieldFailure = std::get_if<FieldFailure>(&value)) {
+            Require(*fieldFailure != FieldFailure::TooLarge, "an entry's field of four characters too large");
+            const auto kind = *fieldFailure == FieldFailure::Empty ? FailureKind::Empty : FailureKind::NotANumber;
+            Require(failure && failure->field == FieldPlaces[i].field && failure->kind == kind,
+                    "another failure than the field's");
+            return;
+        }
+        values[i] = std::get<std::int16_t>(value);
+    }
+    for (const FieldPlace &place : FieldPlaces) {
+        if (RunsOn(entry, place)) {
+            Require(failure && failure->field == place.field && failure->kind == FailureKind::TooLong,
+                    "a digit after a field where a separator or the end belongs, not refused");
             return;
         }
     }
-    const auto built
-        = calendar::BuildDate(std::get<std::int16_t>(year), std::get<std::int16_t>(month), std::get<std::int16_t>(day));
+    const auto [day, month, year] = values;
+    const auto built = calendar::BuildDate(year, month, day);
     const auto *date = std::get_if<calendar::CalendarDate>(&read);
-    Require(built ? date && *date == *built : failure && failure->kind == calendar::FailureKind::OutOfRange,
+    Require(built ? date && *date == *built : failure && failure->kind == FailureKind::OutOfRange,
             "another date than BuildDate makes of the fields");
 }
 

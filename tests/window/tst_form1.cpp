@@ -295,6 +295,11 @@ void TestForm1::failedEntry_data()
     QTest::newRow("no year field")        << "01/01/"      << "The year field is empty.";
     QTest::newRow("one-digit day")        << "1/2/2003"    << "The day field \"1/\" is not a number.";
     QTest::newRow("letters in the month") << "01/ab/02"    << "The month field \"ab\" is not a number.";
+    QTest::newRow("month field of tabs")  << "01/\t\t/03"   << "The month field is empty.";
+    // A digit where a separator or the entry's end belongs: the fields have moved.
+    QTest::newRow("one-digit month")      << "17 8 45"     << "The month field \"8 45\" is longer than two characters.";
+    QTest::newRow("day as a fraction")    << "1.5.2003"    << "The day field \"1.5\" is longer than two characters.";
+    QTest::newRow("year one place late")  << "17. 8. 1945" << "The year field \" 1945\" is longer than four characters.";
     QTest::newRow("negative year")        << "01/01/-5"    << "The date falls outside the years 100 to 9999.";
     QTest::newRow("past year 9999")       << "01/13/9999"  << "The date falls outside the years 100 to 9999.";
     // Characters that show as nothing are named, or the warning makes no sense.
