@@ -41,10 +41,12 @@ QString Describe(CalendarDate date)
                              static_cast<unsigned>(civil.day()));
 }
 
-// A date written day first in every way of the generator: the day and the
-// month with one digit (below 10) or two, the year with two digits (where
-// they mean it, 1930 to 2029) or four, and any two of the separators.
-std::vector<std::u32string> WrittenAsPeopleDo(CalendarDate date)
+// Hands `check` a date written day first in every way of the generator: the
+// day and the month with one digit (below 10) or two, the year with two
+// digits (where they mean it, 1930 to 2029) or four, and any two of the
+// separators. Stops, and returns false, once `check` returns false.
+template <typename Check>
+bool ForEachWayPeopleWrite(CalendarDate date, Check check)
 {
     constexpr std::u32string_view separators[]
         = {U"/", U"-", U".", U",", U" ", U"", U". ", U"/ ", U" / ", U" - ", U" . "};
@@ -70,14 +72,18 @@ std::vector<std::u32string> WrittenAsPeopleDo(CalendarDate date)
     if (y >= 1930 && y <= 2029)
         yearWays.push_back(digits(static_cast<unsigned>(y) % 100, 2));
 
-    std::vector<std::u32string> entries;
+    // One buffer for every entry: the walk makes millions of them.
+    std::u32string entry;
     for (const auto &day : dayWays)
         for (const auto first : separators)
             for (const auto &month : monthWays)
                 for (const auto second : separators)
-                    for (const auto &year : yearWays)
-                        entries.push_back(day + std::u32string(first) + month + std::u32string(second) + year);
-    return entries;
+                    for (const auto &year : yearWays) {
+                        entry.assign(day).append(first).append(month).append(second).append(year);
+                        if (!check(std::u32string_view(entry)))
+                            return false;
+                    }
+    return true;
 }
 
 } // namespace
@@ -531,20 +537,25 @@ void TestCalendar::everyDayFromYear100To9999()
 // ("17 8 45", "1.5.2003", "17081945") gave another date.
 void TestCalendar::datesAsPeopleWriteThem()
 {
+    QString misread;
     // The two-digit year window's ends, the centuries' turns and dates between.
     for (const int y : {1899, 1900, 1929, 1930, 1945, 1999, 2000, 2003, 2029, 2030, 2100}) {
         for (CalendarDate meant = Date(y, 1, 1); meant <= Date(y, 12, 31); meant += days{1}) {
-            for (const std::u32string &entry : WrittenAsPeopleDo(meant)) {
+            const bool allRight = ForEachWayPeopleWrite(meant, [&](std::u32string_view entry) {
                 for (const char32_t decimalSeparator : {U'.', U','}) {
                     const auto read = calendar::ReadEntryDate(entry, decimalSeparator);
                     const auto *date = std::get_if<CalendarDate>(&read);
-                    if (date && *date != meant)
-                        QFAIL(qPrintable(QStringLiteral("\"%1\" with the decimal separator \"%2\" reads as %3, not %4")
-                                             .arg(QString::fromStdU32String(entry),
-                                                  QString::fromUcs4(&decimalSeparator, 1), Describe(*date),
-                                                  Describe(meant))));
+                    if (date && *date != meant) {
+                        misread = QStringLiteral("\"%1\" with the decimal separator \"%2\" reads as %3, not %4")
+                                      .arg(QString::fromStdU32String(std::u32string(entry)),
+                                           QString::fromUcs4(&decimalSeparator, 1), Describe(*date), Describe(meant));
+                        return false;
+                    }
                 }
-            }
+                return true;
+            });
+            if (!allRight)
+                QFAIL(qPrintable(misread));
         }
     }
 }
