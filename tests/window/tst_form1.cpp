@@ -22,8 +22,20 @@ namespace {
 
 // 26 June 2002, a Wednesday.
 const QDateTime FixedNow{QDate(2002, 6, 26), QTime(13, 45, 7)};
+const QLocale British(QLocale::English, QLocale::UnitedKingdom);
 
 } // namespace
+
+// Makes Form1 and finds its controls. Q_ASSERT is compiled out of the test
+// build, so a control missing from form1.ui must fail the test function with
+// its name here: a null pointer would crash the test program and hide every
+// test after it.
+#define MAKE_FORM(clock, locale)                                                                                       \
+    do {                                                                                                               \
+        makeForm(clock, locale);                                                                                       \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -64,25 +76,60 @@ private slots:
     void translations();
 
 private:
+    void makeForm(Form1::Clock clock, const QLocale &locale);
     template <typename T>
-    T *child(const char *name) const
-    {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-    QString labelText(const char *name) const { return child<QLabel>(name)->text(); }
+    void findControl(T *&control, const char *name);
     // The Javanese day, the market day and the neton.
-    QStringList results() const { return {labelText("Label4"), labelText("Label5"), labelText("Label10")}; }
+    QStringList results() const { return {Label4->text(), Label5->text(), Label10->text()}; }
     void typeEntry(const QString &entry);
     void clickRun();
 
     std::unique_ptr<Form1> form;
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *secondAlignment = nullptr;
 };
+
+void TestForm1::makeForm(Form1::Clock clock, const QLocale &locale)
+{
+    form = std::make_unique<Form1>(std::move(clock), locale);
+    findControl(Text1, "Text1");
+    findControl(Label2, "Label2");
+    findControl(Label3, "Label3");
+    findControl(Label4, "Label4");
+    findControl(Label5, "Label5");
+    findControl(Label6, "Label6");
+    findControl(Label7, "Label7");
+    findControl(Label8, "Label8");
+    findControl(Label9, "Label9");
+    findControl(Label10, "Label10");
+    findControl(Command1, "Command1");
+    findControl(Command2, "Command2");
+    findControl(Timer1, "Timer1");
+    findControl(secondAlignment, "secondAlignment");
+}
+
+template <typename T>
+void TestForm1::findControl(T *&control, const char *name)
+{
+    control = form->findChild<T *>(QString::fromLatin1(name));
+    QVERIFY2(control, (QByteArray("Form1 has no ") + T::staticMetaObject.className() + " named " + name).constData());
+}
 
 void TestForm1::init()
 {
-    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MAKE_FORM([] { return FixedNow; }, British);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -94,7 +141,6 @@ void TestForm1::cleanup()
 
 void TestForm1::typeEntry(const QString &entry)
 {
-    auto *Text1 = child<QLineEdit>("Text1");
     Text1->clear();
     // What has no key of its own on a keyboard arrives by pasting.
     const bool typeable = std::all_of(entry.begin(), entry.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
@@ -106,7 +152,7 @@ void TestForm1::typeEntry(const QString &entry)
 
 void TestForm1::clickRun()
 {
-    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Command1, Qt::LeftButton);
 }
 
 // Places and sizes are the layout's twips divided by 15.
@@ -180,14 +226,14 @@ void TestForm1::windowFrame()
     QCOMPARE(form->maximumSize(), QSize(312, 364));
     QCOMPARE(form->font().pointSizeF(), 8.0);
     QVERIFY(!form->windowIcon().pixmap(64).isNull());
-    QCOMPARE(child<QLineEdit>("Text1")->accessibleName(), labelText("Label2"));
+    QCOMPARE(Text1->accessibleName(), Label2->text());
 }
 
 void TestForm1::tabOrderAndInitialFocus()
 {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+    QCOMPARE(QApplication::focusWidget(), Text1);
     for (const char *next : {"Command1", "Command2", "Text1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
@@ -200,21 +246,21 @@ void TestForm1::typingReplacesTodaysDate()
 {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClicks(child<QLineEdit>("Text1"), QStringLiteral("17/08/45"));
-    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("17/08/45"));
+    QTest::keyClicks(Text1, QStringLiteral("17/08/45"));
+    QCOMPARE(Text1->text(), QStringLiteral("17/08/45"));
     clickRun();
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
+    QCOMPARE(Label4->text(), QStringLiteral("Jum'at"));
 }
 
 // Neither button is the window's default or cancel button.
 void TestForm1::returnAndEscapeInText1DoNothing()
 {
-    for (const char *name : {"Command1", "Command2"})
-        QVERIFY(!child<QPushButton>(name)->isDefault());
+    for (const QPushButton *button : {Command1, Command2})
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     typeEntry("17/08/45");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(child<QLineEdit>("Text1"), key);
-    QCOMPARE(labelText("Label4"), QStringLiteral("Label4"));
+        QTest::keyClick(Text1, key);
+    QCOMPARE(Label4->text(), QStringLiteral("Label4"));
     QVERIFY(form->isVisible());
 }
 
@@ -231,7 +277,6 @@ void TestForm1::returnPressesTheFocusedButton()
     QFETCH(int, key);
 
     typeEntry("17/08/45");
-    auto *Command1 = child<QPushButton>("Command1");
     Command1->setFocus();
     QTest::keyClick(Command1, Qt::Key(key));
     QCOMPARE(results(), QStringList({"Jum'at", "Legi", "11"}));
@@ -271,7 +316,7 @@ void TestForm1::run()
     QCOMPARE(results(), QStringList({weekday, marketDay, neton}));
     QCOMPARE(form->dateText(), dateText);
     QCOMPARE(form->dayWeight() + form->marketDayWeight(), neton.toInt());
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(Text1->text(), entry);
     QVERIFY(!form->findChild<QMessageBox *>());
 }
 
@@ -326,13 +371,13 @@ void TestForm1::failedEntry()
     QCOMPARE(form->dateText(), QStringLiteral("17/08/45"));
     QCOMPARE(form->dayWeight(), 6);
     QCOMPARE(form->marketDayWeight(), 5);
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(Text1->text(), entry);
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!form->findChild<QMessageBox *>());
-    QCOMPARE(form->focusWidget(), child<QWidget>("Text1"));
+    QCOMPARE(form->focusWidget(), Text1);
     // Typing replaces the bad entry instead of adding to it.
-    QCOMPARE(child<QLineEdit>("Text1")->selectedText(), entry);
+    QCOMPARE(Text1->selectedText(), entry);
 
     typeEntry("26/06/02");
     clickRun();
@@ -373,16 +418,16 @@ void TestForm1::load()
     QFETCH(QString, weekday);
     QFETCH(QString, javaneseWeekday);
 
-    form = std::make_unique<Form1>([today] { return QDateTime(today, QTime(9, 0)); }, QLocale(localeName));
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
-    QCOMPARE(labelText("Label7"), shortDate);
-    QCOMPARE(labelText("Label8"), weekday);
+    MAKE_FORM([today] { return QDateTime(today, QTime(9, 0)); }, QLocale(localeName));
+    QCOMPARE(Text1->text(), entry);
+    QCOMPARE(Label7->text(), shortDate);
+    QCOMPARE(Label8->text(), weekday);
     QCOMPARE(form->dateText(), entry);
 
     // RUN on what Load wrote reckons today.
     clickRun();
     QVERIFY(!form->findChild<QMessageBox *>());
-    QCOMPARE(labelText("Label4"), javaneseWeekday);
+    QCOMPARE(Label4->text(), javaneseWeekday);
 }
 
 void TestForm1::loadLeavesResultsAlone()
@@ -417,14 +462,13 @@ void TestForm1::clockTicks()
     QFETCH(QString, localeName);
     QFETCH(QString, time);
 
-    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(localeName));
-    auto *Timer1 = child<QTimer>("Timer1");
+    MAKE_FORM([] { return FixedNow; }, QLocale(localeName));
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
-    QCOMPARE(labelText("Label6"), QStringLiteral("Label6"));
+    QCOMPARE(Label6->text(), QStringLiteral("Label6"));
 
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(AsSeen(labelText("Label6")), AsSeen(time));
+    QCOMPARE(AsSeen(Label6->text()), AsSeen(time));
 }
 
 // Every locale's clock, morning and evening, in Label6's own font: it fits
@@ -435,17 +479,16 @@ void TestForm1::clockFitsInEveryLocale()
     QDateTime current;
     const auto clockText = [&](QTime time) {
         current = QDateTime(FixedNow.date(), time);
-        QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout");
-        return labelText("Label6");
+        QMetaObject::invokeMethod(Timer1, "timeout");
+        return Label6->text();
     };
     for (const QLocale &locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        form = std::make_unique<Form1>([&current] { return current; }, locale);
+        MAKE_FORM([&current] { return current; }, locale);
         const QString morning = clockText(QTime(10, 58, 58));
         const QString evening = clockText(QTime(22, 58, 58));
         const QString secondLater = clockText(QTime(22, 58, 59));
         const QString zone = locale.toString(current, u"t");
-        const auto *Label6 = child<QLabel>("Label6");
         const QString context = locale.name() + QStringLiteral(": ") + evening;
         for (const QString &text : {morning, evening}) {
             QVERIFY2(Label6->fontMetrics().horizontalAdvance(text) <= Label6->contentsRect().width(),
@@ -481,32 +524,30 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
     QFETCH(int, alignedWithinMs);
 
     QDateTime current = FixedNow.addMSecs(startMs);
-    form = std::make_unique<Form1>([&current] { return current; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    auto *Timer1 = child<QTimer>("Timer1");
-    auto *alignment = child<QTimer>("secondAlignment");
+    MAKE_FORM([&current] { return current; }, British);
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
     QCOMPARE(Timer1->timerType(), Qt::PreciseTimer);
     if (startMs != 0) {
-        QVERIFY(alignment->isActive());
-        QVERIFY(alignment->remainingTime() <= alignedWithinMs);
+        QVERIFY(secondAlignment->isActive());
+        QVERIFY(secondAlignment->remainingTime() <= alignedWithinMs);
         return;
     }
-    QVERIFY(!alignment->isActive());
+    QVERIFY(!secondAlignment->isActive());
 
     current = FixedNow.addMSecs(tickMs);
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(alignment->isActive(), alignedWithinMs >= 0);
+    QCOMPARE(secondAlignment->isActive(), alignedWithinMs >= 0);
     if (alignedWithinMs < 0)
         return;
-    QVERIFY(alignment->remainingTime() <= alignedWithinMs);
+    QVERIFY(secondAlignment->remainingTime() <= alignedWithinMs);
 
     // When it is due, Timer1 starts again and the clock shows the new second.
     current = FixedNow.addMSecs(1002);
-    QTRY_VERIFY(!alignment->isActive());
+    QTRY_VERIFY(!secondAlignment->isActive());
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
-    QCOMPARE(labelText("Label6"), QStringLiteral("13:45:08"));
+    QCOMPARE(Label6->text(), QStringLiteral("13:45:08"));
 }
 
 void TestForm1::todayMovesOnAtMidnight_data()
@@ -539,19 +580,18 @@ void TestForm1::todayMovesOnAtMidnight()
     QFETCH(QString, weekday);
 
     QDateTime current = before;
-    form = std::make_unique<Form1>([&current] { return current; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    auto *Timer1 = child<QTimer>("Timer1");
+    MAKE_FORM([&current] { return current; }, British);
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(labelText("Label7"), entry);
+    QCOMPARE(Label7->text(), entry);
 
     current = after;
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(labelText("Label6"), QStringLiteral("00:00:03"));
-    QCOMPARE(labelText("Label7"), shortDate);
-    QCOMPARE(labelText("Label8"), weekday);
-    QCOMPARE(child<QLabel>("Label7")->accessibleName(), "Today's date: " + shortDate);
-    QCOMPARE(child<QLabel>("Label8")->accessibleName(), "Today's weekday: " + weekday);
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(Label6->text(), QStringLiteral("00:00:03"));
+    QCOMPARE(Label7->text(), shortDate);
+    QCOMPARE(Label8->text(), weekday);
+    QCOMPARE(Label7->accessibleName(), "Today's date: " + shortDate);
+    QCOMPARE(Label8->accessibleName(), "Today's weekday: " + weekday);
+    QCOMPARE(Text1->text(), entry);
     QCOMPARE(form->dateText(), entry);
 }
 
@@ -571,7 +611,6 @@ void TestForm1::exitEndsTheEventLoop()
     typeEntry("17/08/45");
     clickRun();
     QTimer::singleShot(0, this, [this, how] {
-        auto *Command2 = child<QPushButton>("Command2");
         if (how == u"click") {
             QTest::mouseClick(Command2, Qt::LeftButton);
         } else if (how == u"return") {
@@ -628,19 +667,19 @@ void TestForm1::translations()
     QFETCH(QStringList, menu);
 
     const Translations translations(uiLanguages);
-    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MAKE_FORM([] { return FixedNow; }, British);
     form->show();
     typeEntry("17/08/45");
     clickRun();
     // The program's fixed texts are the same in every language.
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
-    QCOMPARE(labelText("Label2"), QStringLiteral("Enter the date (dd/mm/yy):"));
-    QCOMPARE(labelText("Label3"), QStringLiteral("The Javanese day  is:"));
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
-    QCOMPARE(labelText("Label5"), QStringLiteral("Legi"));
-    QCOMPARE(labelText("Label8"), QStringLiteral("Wednesday"));
-    QCOMPARE(labelText("Label9"), QStringLiteral("Neton ="));
-    QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("RUN"));
+    QCOMPARE(Label2->text(), QStringLiteral("Enter the date (dd/mm/yy):"));
+    QCOMPARE(Label3->text(), QStringLiteral("The Javanese day  is:"));
+    QCOMPARE(Label4->text(), QStringLiteral("Jum'at"));
+    QCOMPARE(Label5->text(), QStringLiteral("Legi"));
+    QCOMPARE(Label8->text(), QStringLiteral("Wednesday"));
+    QCOMPARE(Label9->text(), QStringLiteral("Neton ="));
+    QCOMPARE(Command1->text(), QStringLiteral("RUN"));
 
     typeEntry("");
     clickRun();
@@ -649,7 +688,7 @@ void TestForm1::translations()
     QCOMPARE(box->windowTitle(), title);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
 
-    const std::unique_ptr<QMenu> contextMenu(child<QLineEdit>("Text1")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> contextMenu(Text1->createStandardContextMenu());
     QStringList entries;
     for (const QAction *action : contextMenu->actions()) {
         if (!action->isSeparator())
