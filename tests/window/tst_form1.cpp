@@ -26,13 +26,13 @@ const QLocale British(QLocale::English, QLocale::UnitedKingdom);
 
 } // namespace
 
-// Makes Form1 and finds its controls. Q_ASSERT is compiled out of the test
-// build, so a control missing from form1.ui must fail the test function with
-// its name here: a null pointer would crash the test program and hide every
-// test after it.
-#define MAKE_FORM(clock, locale)                                                                                       \
+// Makes Form1 on the fixture's clock and finds its controls. Q_ASSERT is
+// compiled out of the test build, so a control missing from form1.ui must
+// fail the test function with its name here: a null pointer would crash the
+// test program and hide every test after it.
+#define MAKE_FORM(locale)                                                                                              \
     do {                                                                                                               \
-        makeForm(clock, locale);                                                                                       \
+        makeForm(locale);                                                                                              \
         if (QTest::currentTestFailed())                                                                                \
             return;                                                                                                    \
     } while (false)
@@ -76,7 +76,7 @@ private slots:
     void translations();
 
 private:
-    void makeForm(Form1::Clock clock, const QLocale &locale);
+    void makeForm(const QLocale &locale);
     template <typename T>
     void findControl(T *&control, const char *name);
     // The Javanese day, the market day and the neton.
@@ -84,6 +84,9 @@ private:
     void typeEntry(const QString &entry);
     void clickRun();
 
+    // What the form's clock reads. The form lives until cleanup(), so the
+    // time it reads belongs to the fixture, not to a test function.
+    QDateTime clockTime;
     std::unique_ptr<Form1> form;
     QLineEdit *Text1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -101,9 +104,9 @@ private:
     QTimer *secondAlignment = nullptr;
 };
 
-void TestForm1::makeForm(Form1::Clock clock, const QLocale &locale)
+void TestForm1::makeForm(const QLocale &locale)
 {
-    form = std::make_unique<Form1>(std::move(clock), locale);
+    form = std::make_unique<Form1>([this] { return clockTime; }, locale);
     findControl(Text1, "Text1");
     findControl(Label2, "Label2");
     findControl(Label3, "Label3");
@@ -129,7 +132,8 @@ void TestForm1::findControl(T *&control, const char *name)
 
 void TestForm1::init()
 {
-    MAKE_FORM([] { return FixedNow; }, British);
+    clockTime = FixedNow;
+    MAKE_FORM(British);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -418,7 +422,8 @@ void TestForm1::load()
     QFETCH(QString, weekday);
     QFETCH(QString, javaneseWeekday);
 
-    MAKE_FORM([today] { return QDateTime(today, QTime(9, 0)); }, QLocale(localeName));
+    clockTime = QDateTime(today, QTime(9, 0));
+    MAKE_FORM(QLocale(localeName));
     QCOMPARE(Text1->text(), entry);
     QCOMPARE(Label7->text(), shortDate);
     QCOMPARE(Label8->text(), weekday);
@@ -462,7 +467,7 @@ void TestForm1::clockTicks()
     QFETCH(QString, localeName);
     QFETCH(QString, time);
 
-    MAKE_FORM([] { return FixedNow; }, QLocale(localeName));
+    MAKE_FORM(QLocale(localeName));
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
     QCOMPARE(Label6->text(), QStringLiteral("Label6"));
@@ -476,19 +481,18 @@ void TestForm1::clockTicks()
 // nothing is left of the time-zone field.
 void TestForm1::clockFitsInEveryLocale()
 {
-    QDateTime current;
-    const auto clockText = [&](QTime time) {
-        current = QDateTime(FixedNow.date(), time);
+    const auto clockText = [this](QTime time) {
+        clockTime = QDateTime(FixedNow.date(), time);
         QMetaObject::invokeMethod(Timer1, "timeout");
         return Label6->text();
     };
     for (const QLocale &locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        MAKE_FORM([&current] { return current; }, locale);
+        MAKE_FORM(locale);
         const QString morning = clockText(QTime(10, 58, 58));
         const QString evening = clockText(QTime(22, 58, 58));
         const QString secondLater = clockText(QTime(22, 58, 59));
-        const QString zone = locale.toString(current, u"t");
+        const QString zone = locale.toString(clockTime, u"t");
         const QString context = locale.name() + QStringLiteral(": ") + evening;
         for (const QString &text : {morning, evening}) {
             QVERIFY2(Label6->fontMetrics().horizontalAdvance(text) <= Label6->contentsRect().width(),
@@ -523,8 +527,8 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
     QFETCH(int, tickMs);
     QFETCH(int, alignedWithinMs);
 
-    QDateTime current = FixedNow.addMSecs(startMs);
-    MAKE_FORM([&current] { return current; }, British);
+    clockTime = FixedNow.addMSecs(startMs);
+    MAKE_FORM(British);
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
     QCOMPARE(Timer1->timerType(), Qt::PreciseTimer);
@@ -535,7 +539,7 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
     }
     QVERIFY(!secondAlignment->isActive());
 
-    current = FixedNow.addMSecs(tickMs);
+    clockTime = FixedNow.addMSecs(tickMs);
     QMetaObject::invokeMethod(Timer1, "timeout");
     QCOMPARE(secondAlignment->isActive(), alignedWithinMs >= 0);
     if (alignedWithinMs < 0)
@@ -543,7 +547,7 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
     QVERIFY(secondAlignment->remainingTime() <= alignedWithinMs);
 
     // When it is due, Timer1 starts again and the clock shows the new second.
-    current = FixedNow.addMSecs(1002);
+    clockTime = FixedNow.addMSecs(1002);
     QTRY_VERIFY(!secondAlignment->isActive());
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
@@ -579,12 +583,12 @@ void TestForm1::todayMovesOnAtMidnight()
     QFETCH(QString, shortDate);
     QFETCH(QString, weekday);
 
-    QDateTime current = before;
-    MAKE_FORM([&current] { return current; }, British);
+    clockTime = before;
+    MAKE_FORM(British);
     QMetaObject::invokeMethod(Timer1, "timeout");
     QCOMPARE(Label7->text(), entry);
 
-    current = after;
+    clockTime = after;
     QMetaObject::invokeMethod(Timer1, "timeout");
     QCOMPARE(Label6->text(), QStringLiteral("00:00:03"));
     QCOMPARE(Label7->text(), shortDate);
@@ -667,7 +671,7 @@ void TestForm1::translations()
     QFETCH(QStringList, menu);
 
     const Translations translations(uiLanguages);
-    MAKE_FORM([] { return FixedNow; }, British);
+    MAKE_FORM(British);
     form->show();
     typeEntry("17/08/45");
     clickRun();
