@@ -511,7 +511,8 @@ void TestForm1::ticksFallJustAfterTheSecondBegins_data()
 {
     QTest::addColumn<int>("startMs");
     QTest::addColumn<int>("tickMs");
-    QTest::addColumn<int>("alignedWithinMs"); // -1: no alignment due
+    // What secondAlignment is started with, to 2 ms past the next second; -1: no alignment due.
+    QTest::addColumn<int>("alignmentMs");
 
     QTest::newRow("started on the second, ticking on time") << 0 << 5 << -1;
     QTest::newRow("started mid-second") << 300 << 5 << 702;
@@ -525,7 +526,7 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
 {
     QFETCH(int, startMs);
     QFETCH(int, tickMs);
-    QFETCH(int, alignedWithinMs);
+    QFETCH(int, alignmentMs);
 
     clockTime = FixedNow.addMSecs(startMs);
     MAKE_FORM(British);
@@ -534,17 +535,17 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
     QCOMPARE(Timer1->timerType(), Qt::PreciseTimer);
     if (startMs != 0) {
         QVERIFY(secondAlignment->isActive());
-        QVERIFY(secondAlignment->remainingTime() <= alignedWithinMs);
+        QCOMPARE(secondAlignment->interval(), alignmentMs);
         return;
     }
     QVERIFY(!secondAlignment->isActive());
 
     clockTime = FixedNow.addMSecs(tickMs);
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(secondAlignment->isActive(), alignedWithinMs >= 0);
-    if (alignedWithinMs < 0)
+    QCOMPARE(secondAlignment->isActive(), alignmentMs >= 0);
+    if (alignmentMs < 0)
         return;
-    QVERIFY(secondAlignment->remainingTime() <= alignedWithinMs);
+    QCOMPARE(secondAlignment->interval(), alignmentMs);
 
     // When it is due, Timer1 starts again and the clock shows the new second.
     clockTime = FixedNow.addMSecs(1002);
