@@ -6,6 +6,9 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +26,16 @@ namespace {
 // 26 June 2002, a Wednesday.
 const QDateTime FixedNow{QDate(2002, 6, 26), QTime(13, 45, 7)};
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);
+
+// What the program says in a language ("en", "id", "jv"), from the file that
+// the screen reader's tests read too (EXPECTED_TEXTS, given by CMake).
+QJsonObject SaidIn(const QString &language)
+{
+    QFile file(QStringLiteral(EXPECTED_TEXTS));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(language).toObject();
+}
 
 } // namespace
 
@@ -642,34 +655,35 @@ void TestForm1::exitEndsTheEventLoop()
 void TestForm1::translations_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("language"); // the program's texts
+    QTest::addColumn<QStringList>("menu"); // Qt's own
 
-    const QString englishTitle = "Cannot read the date", englishMessage = "No date was typed.";
-    const QString indonesianTitle = "Tanggal tidak dapat dibaca", indonesianMessage = "Belum ada tanggal yang diketik.";
-    const QString javaneseTitle = "Tanggal ora bisa diwaca", javaneseMessage = "Durung ana tanggal sing diketik.";
     // clang-format off
     const QStringList qtEnglish   {"&Undo",       "&Redo",             "Cu&t",          "&Copy",    "&Paste",    "Delete",  "Select All"};
     const QStringList qtGerman    {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"};
     const QStringList qtIndonesian{"&Urungkan",   "U&langi",           "&Potong",       "&Salin",   "&Tempel",   "Hapus",   "Pilih Semua"};
     const QStringList qtJavanese  {"&Wurung",     "&Ulang",            "&Kethok",       "&Tiru",    "&Tempel",   "Busak",   "Pilih Kabeh"};
 
-    QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << indonesianTitle << indonesianMessage << qtIndonesian;
-    QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << javaneseTitle   << javaneseMessage   << qtJavanese;
-    QTest::newRow("German: Qt's own, program English") << QStringList{"de-DE"}          << englishTitle    << englishMessage    << qtGerman;
-    QTest::newRow("German, then Indonesian")           << QStringList{"de-DE", "id-ID"} << indonesianTitle << indonesianMessage << qtGerman;
-    QTest::newRow("English before Indonesian")         << QStringList{"en-GB", "id-ID"} << englishTitle    << englishMessage    << qtEnglish;
-    QTest::newRow("no translation: English")           << QStringList{"sw-KE"}          << englishTitle    << englishMessage    << qtEnglish;
+    QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << "id" << qtIndonesian;
+    QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << "jv" << qtJavanese;
+    QTest::newRow("German: Qt's own, program English") << QStringList{"de-DE"}          << "en" << qtGerman;
+    QTest::newRow("German, then Indonesian")           << QStringList{"de-DE", "id-ID"} << "id" << qtGerman;
+    QTest::newRow("English before Indonesian")         << QStringList{"en-GB", "id-ID"} << "en" << qtEnglish;
+    QTest::newRow("no translation: English")           << QStringList{"sw-KE"}          << "en" << qtEnglish;
     // clang-format on
 }
 
 void TestForm1::translations()
 {
     QFETCH(QStringList, uiLanguages);
-    QFETCH(QString, title);
-    QFETCH(QString, message);
+    QFETCH(QString, language);
     QFETCH(QStringList, menu);
+
+    const QJsonObject said = SaidIn(language);
+    const QString title = said.value(QStringLiteral("warning's title")).toString();
+    const QString message = said.value(QStringLiteral("warning for an empty entry")).toString();
+    QVERIFY2(!title.isEmpty() && !message.isEmpty(),
+             (EXPECTED_TEXTS " has no warning's title or message for " + language.toUtf8()).constData());
 
     const Translations translations(uiLanguages);
     MAKE_FORM(British);
