@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
-"""What the screen reader's tests share: a private session to run in, and
-checks that are counted rather than stopping at the first failure."""
+"""What the screen reader's tests share: a private session to run in, the
+texts the program says in each language, and checks that are counted rather
+than stopping at the first failure."""
 
 import json
 import os
