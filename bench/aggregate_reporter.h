@@ -16,7 +16,7 @@
 
 class AggregateReporter : public benchmark::ConsoleReporter {
 public:
-    // Plain text: the report is read in logs and pasted into the README.
+    // Plain text: the report is read in logs and set against docs/performance.md.
     AggregateReporter()
         : ConsoleReporter(OO_Tabular)
     {

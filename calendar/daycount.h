@@ -25,7 +25,7 @@ inline constexpr CalendarDate Epoch{std::chrono::year{1900} / std::chrono::Janua
 inline constexpr CalendarDate FirstDate{std::chrono::year{100} / std::chrono::January / 1};
 inline constexpr CalendarDate LastDate{std::chrono::year{9999} / std::chrono::December / 31};
 
-// [-657067, 2958463] over the years 100 to 9999.
+// [-657436, 2958463] over the years 100 to 9999.
 constexpr DayCount DaysSinceEpoch(CalendarDate date)
 {
     return static_cast<DayCount>((date - Epoch).count());

@@ -18,7 +18,7 @@ import subprocess
 import sys
 
 from session import (check, check_ended_by_exit, failures, find_application, program_environment,
-                     run_in_private_session, wait_for)
+                     run_in_private_session, said_in, wait_for)
 
 PROGRAM = sys.argv[1]
 
@@ -49,14 +49,9 @@ HEARD = [
 ]
 PLACE = {row[0]: row[1] for row in HEARD}
 
-# LANG is all the user sets. Label5 after RUN on 17/08/45; the warning for
-# the entry 1/2/2003: its title, and how its message begins.
-LANGUAGES = [
-    # LANG          Label5 after RUN              warning's title               its message
-    ("C.UTF-8",     "Market day (pasaran): Legi", "Cannot read the date",       'The day field "1/" is not a number.'),
-    ("id_ID.UTF-8", "Pasaran: Legi",              "Tanggal tidak dapat dibaca", 'Bagian hari "1/" bukan angka.'),
-    ("jv_ID.UTF-8", "Pasaran: Legi",              "Tanggal ora bisa diwaca",    'Bagean dina "1/" dudu angka.'),
-]
+# LANG is all the user sets. Under each: Label5 after RUN on 17/08/45, and
+# the warning for the entry 1/2/2003, its title and how its message begins.
+LANGUAGES = ["C.UTF-8", "id_ID.UTF-8", "jv_ID.UTF-8"]
 
 started = []
 
@@ -154,7 +149,9 @@ def check_results():
     program.exit()
 
 
-def check_language(lang, result, title, message):
+def check_language(lang):
+    said = said_in(lang)
+    result, title, message = said["Label5 after RUN on 17/08/45"], said["warning's title"], said["warning for 1/2/2003"]
     program = Program(lang)
     program.run("17/08/45")
     name = wait_for("RUN's results", lambda: (name := program.at("Label5").name).endswith("Legi") and name)
@@ -173,8 +170,8 @@ def check_language(lang, result, title, message):
 
 try:
     check_results()
-    for row in LANGUAGES:
-        check_language(*row)
+    for lang in LANGUAGES:
+        check_language(lang)
 finally:
     for process in started:
         if process.poll() is None:

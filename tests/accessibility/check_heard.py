@@ -34,7 +34,7 @@ import sys
 import tempfile
 
 from session import (check, check_ended_by_exit, failures, find_application, program_environment,
-                     run_in_private_session, wait_for)
+                     run_in_private_session, said_in, wait_for)
 
 PROGRAM = os.path.abspath(sys.argv[1])
 WINDOW_MANAGER = sys.argv[2]
@@ -51,23 +51,12 @@ EXIT_BUTTON = (240, 344)
 ENTRY = (224, 164)
 SIZE = (312, 364)
 
-# What Orca says as the warning for "1/2/2003" and for "01/ab/02".
-WARNINGS = {
-    "C.UTF-8": ('The day field "1/" is not a number.', 'The month field "ab" is not a number.'),
-    "id_ID.UTF-8": ('Bagian hari "1/" bukan angka.', 'Bagian bulan "ab" bukan angka.'),
-    "jv_ID.UTF-8": ('Bagean dina "1/" dudu angka.', 'Bagean sasi "ab" dudu angka.'),
-}
-WARNING_TITLE = {
-    "C.UTF-8": "Cannot read the date",
-    "id_ID.UTF-8": "Tanggal tidak dapat dibaca",
-    "jv_ID.UTF-8": "Tanggal ora bisa diwaca",
-}
-# RUN's answer for 17/08/45, in each language.
-ANSWER = {
-    "C.UTF-8": "Jum'at, Legi, neton 11",
-    "id_ID.UTF-8": "Tanggal itu jatuh pada Jum'at Legi, neton 11.",
-    "jv_ID.UTF-8": "Tanggal kuwi dinane Jum'at Legi, netone 11.",
-}
+# Under each LANG: what Orca says as the warning for "1/2/2003" and for
+# "01/ab/02", the warning's title, and RUN's answer for 17/08/45.
+LANGS = ("C.UTF-8", "id_ID.UTF-8", "jv_ID.UTF-8")
+WARNINGS = {lang: (said_in(lang)["warning for 1/2/2003"], said_in(lang)["warning for 01/ab/02"]) for lang in LANGS}
+WARNING_TITLE = {lang: said_in(lang)["warning's title"] for lang in LANGS}
+ANSWER = {lang: said_in(lang)["answer to RUN on 17/08/45"] for lang in LANGS}
 
 started = []
 

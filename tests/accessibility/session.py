@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
-"""What the screen reader's tests share: a private session to run in, and
-checks that are counted rather than stopping at the first failure."""
+"""What the screen reader's tests share: a private session to run in, the
+texts the program says in each language, and checks that are counted rather
+than stopping at the first failure."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -42,6 +44,15 @@ def program_environment(lang, **env):
     clean = {key: value for key, value in os.environ.items() if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
     clean.update(LANG=lang, QT_QPA_PLATFORM="xcb", **env)
     return clean
+
+
+def said_in(lang):
+    """What the program says under LANG=lang, from the file that the window's
+    test reads too: its texts for the language, keyed by what each is."""
+    language = "en" if lang.startswith("C.") else lang.split("_")[0]
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations", "expected.json"),
+              encoding="utf-8") as file:
+        return json.load(file)[language]
 
 
 def find_application(matches):

@@ -5,8 +5,9 @@
 # program, its manual page, its menu entry, its metainfo and its icons where a
 # desktop and the software centres look for them, under the desktop id; that
 # the package depends on the Qt libraries the program loads and recommends
-# what a Wayland session and the user's language need; and that it carries the
-# project's version.
+# what a Wayland session and the user's language need; that it carries the
+# project's version; and that its build made no program it neither ships nor
+# runs.
 set -euo pipefail
 
 package_dir=$1
@@ -61,6 +62,18 @@ recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n; do
     grep -q "\b$package\b" <<<"$recommends" || fail "the package does not recommend $package: $recommends"
 done
+
+# The package's build makes the program and the unit tests it runs, and no
+# other program (debian/rules): the soak program, say, is no part of it.
+package_build=$(echo "$package_dir"/ambrelune/obj-*)
+{
+    echo app/ambrelune
+    ctest --test-dir "$package_build" --label-regex unit --show-only=json-v1 |
+        python3 -c 'import json, sys; print(*(test["command"][0] for test in json.load(sys.stdin)["tests"]), sep="\n")' |
+        sed -n "s|^$package_build/||p"
+} | sort >"$work/needed"
+(cd "$package_build" && find . -name CMakeFiles -prune -o -type f -executable -print) | sed 's|^\./||' | sort >"$work/built"
+diff -u "$work/needed" "$work/built" || fail "the package's build makes programs it neither ships nor runs"
 
 printf '%s\n' "${installed[@]}" | sort >"$work/expected"
 cmake --install "$build_dir" --prefix "$work/install-root/usr" >/dev/null

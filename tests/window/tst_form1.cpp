@@ -6,6 +6,9 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,8 +25,30 @@ namespace {
 
 // 26 June 2002, a Wednesday.
 const QDateTime FixedNow{QDate(2002, 6, 26), QTime(13, 45, 7)};
+const QLocale British(QLocale::English, QLocale::UnitedKingdom);
+
+// What the program says in a language ("en", "id", "jv"), from the file that
+// the screen reader's tests read too (EXPECTED_TEXTS, given by CMake).
+QJsonObject SaidIn(const QString &language)
+{
+    QFile file(QStringLiteral(EXPECTED_TEXTS));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(language).toObject();
+}
 
 } // namespace
+
+// Makes Form1 on the fixture's clock and finds its controls. Q_ASSERT is
+// compiled out of the test build, so a control missing from form1.ui must
+// fail the test function with its name here: a null pointer would crash the
+// test program and hide every test after it.
+#define MAKE_FORM(locale)                                                                                              \
+    do {                                                                                                               \
+        makeForm(locale);                                                                                              \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -64,25 +89,64 @@ private slots:
     void translations();
 
 private:
+    void makeForm(const QLocale &locale);
     template <typename T>
-    T *child(const char *name) const
-    {
-        T *widget = form->findChild<T *>(QString::fromLatin1(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-    QString labelText(const char *name) const { return child<QLabel>(name)->text(); }
+    void findControl(T *&control, const char *name);
     // The Javanese day, the market day and the neton.
-    QStringList results() const { return {labelText("Label4"), labelText("Label5"), labelText("Label10")}; }
+    QStringList results() const { return {Label4->text(), Label5->text(), Label10->text()}; }
     void typeEntry(const QString &entry);
     void clickRun();
 
+    // What the form's clock reads. The form lives until cleanup(), so the
+    // time it reads belongs to the fixture, not to a test function.
+    QDateTime clockTime;
     std::unique_ptr<Form1> form;
+    QLineEdit *Text1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *secondAlignment = nullptr;
 };
+
+void TestForm1::makeForm(const QLocale &locale)
+{
+    form = std::make_unique<Form1>([this] { return clockTime; }, locale);
+    findControl(Text1, "Text1");
+    findControl(Label2, "Label2");
+    findControl(Label3, "Label3");
+    findControl(Label4, "Label4");
+    findControl(Label5, "Label5");
+    findControl(Label6, "Label6");
+    findControl(Label7, "Label7");
+    findControl(Label8, "Label8");
+    findControl(Label9, "Label9");
+    findControl(Label10, "Label10");
+    findControl(Command1, "Command1");
+    findControl(Command2, "Command2");
+    findControl(Timer1, "Timer1");
+    findControl(secondAlignment, "secondAlignment");
+}
+
+template <typename T>
+void TestForm1::findControl(T *&control, const char *name)
+{
+    control = form->findChild<T *>(QString::fromLatin1(name));
+    QVERIFY2(control, (QByteArray("Form1 has no ") + T::staticMetaObject.className() + " named " + name).constData());
+}
 
 void TestForm1::init()
 {
-    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    clockTime = FixedNow;
+    MAKE_FORM(British);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -94,7 +158,6 @@ void TestForm1::cleanup()
 
 void TestForm1::typeEntry(const QString &entry)
 {
-    auto *Text1 = child<QLineEdit>("Text1");
     Text1->clear();
     // What has no key of its own on a keyboard arrives by pasting.
     const bool typeable = std::all_of(entry.begin(), entry.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
@@ -106,7 +169,7 @@ void TestForm1::typeEntry(const QString &entry)
 
 void TestForm1::clickRun()
 {
-    QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(Command1, Qt::LeftButton);
 }
 
 // Places and sizes are the layout's twips divided by 15.
@@ -180,14 +243,14 @@ void TestForm1::windowFrame()
     QCOMPARE(form->maximumSize(), QSize(312, 364));
     QCOMPARE(form->font().pointSizeF(), 8.0);
     QVERIFY(!form->windowIcon().pixmap(64).isNull());
-    QCOMPARE(child<QLineEdit>("Text1")->accessibleName(), labelText("Label2"));
+    QCOMPARE(Text1->accessibleName(), Label2->text());
 }
 
 void TestForm1::tabOrderAndInitialFocus()
 {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QCOMPARE(QApplication::focusWidget(), child<QWidget>("Text1"));
+    QCOMPARE(QApplication::focusWidget(), Text1);
     for (const char *next : {"Command1", "Command2", "Text1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
@@ -200,21 +263,21 @@ void TestForm1::typingReplacesTodaysDate()
 {
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClicks(child<QLineEdit>("Text1"), QStringLiteral("17/08/45"));
-    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("17/08/45"));
+    QTest::keyClicks(Text1, QStringLiteral("17/08/45"));
+    QCOMPARE(Text1->text(), QStringLiteral("17/08/45"));
     clickRun();
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
+    QCOMPARE(Label4->text(), QStringLiteral("Jum'at"));
 }
 
 // Neither button is the window's default or cancel button.
 void TestForm1::returnAndEscapeInText1DoNothing()
 {
-    for (const char *name : {"Command1", "Command2"})
-        QVERIFY(!child<QPushButton>(name)->isDefault());
+    for (const QPushButton *button : {Command1, Command2})
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     typeEntry("17/08/45");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(child<QLineEdit>("Text1"), key);
-    QCOMPARE(labelText("Label4"), QStringLiteral("Label4"));
+        QTest::keyClick(Text1, key);
+    QCOMPARE(Label4->text(), QStringLiteral("Label4"));
     QVERIFY(form->isVisible());
 }
 
@@ -231,7 +294,6 @@ void TestForm1::returnPressesTheFocusedButton()
     QFETCH(int, key);
 
     typeEntry("17/08/45");
-    auto *Command1 = child<QPushButton>("Command1");
     Command1->setFocus();
     QTest::keyClick(Command1, Qt::Key(key));
     QCOMPARE(results(), QStringList({"Jum'at", "Legi", "11"}));
@@ -271,7 +333,7 @@ void TestForm1::run()
     QCOMPARE(results(), QStringList({weekday, marketDay, neton}));
     QCOMPARE(form->dateText(), dateText);
     QCOMPARE(form->dayWeight() + form->marketDayWeight(), neton.toInt());
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(Text1->text(), entry);
     QVERIFY(!form->findChild<QMessageBox *>());
 }
 
@@ -331,13 +393,13 @@ void TestForm1::failedEntry()
     QCOMPARE(form->dateText(), QStringLiteral("17/08/45"));
     QCOMPARE(form->dayWeight(), 6);
     QCOMPARE(form->marketDayWeight(), 5);
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(Text1->text(), entry);
 
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     QTRY_VERIFY(!form->findChild<QMessageBox *>());
-    QCOMPARE(form->focusWidget(), child<QWidget>("Text1"));
+    QCOMPARE(form->focusWidget(), Text1);
     // Typing replaces the bad entry instead of adding to it.
-    QCOMPARE(child<QLineEdit>("Text1")->selectedText(), entry);
+    QCOMPARE(Text1->selectedText(), entry);
 
     typeEntry("26/06/02");
     clickRun();
@@ -378,16 +440,17 @@ void TestForm1::load()
     QFETCH(QString, weekday);
     QFETCH(QString, javaneseWeekday);
 
-    form = std::make_unique<Form1>([today] { return QDateTime(today, QTime(9, 0)); }, QLocale(localeName));
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
-    QCOMPARE(labelText("Label7"), shortDate);
-    QCOMPARE(labelText("Label8"), weekday);
+    clockTime = QDateTime(today, QTime(9, 0));
+    MAKE_FORM(QLocale(localeName));
+    QCOMPARE(Text1->text(), entry);
+    QCOMPARE(Label7->text(), shortDate);
+    QCOMPARE(Label8->text(), weekday);
     QCOMPARE(form->dateText(), entry);
 
     // RUN on what Load wrote reckons today.
     clickRun();
     QVERIFY(!form->findChild<QMessageBox *>());
-    QCOMPARE(labelText("Label4"), javaneseWeekday);
+    QCOMPARE(Label4->text(), javaneseWeekday);
 }
 
 void TestForm1::loadLeavesResultsAlone()
@@ -422,14 +485,13 @@ void TestForm1::clockTicks()
     QFETCH(QString, localeName);
     QFETCH(QString, time);
 
-    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(localeName));
-    auto *Timer1 = child<QTimer>("Timer1");
+    MAKE_FORM(QLocale(localeName));
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
-    QCOMPARE(labelText("Label6"), QStringLiteral("Label6"));
+    QCOMPARE(Label6->text(), QStringLiteral("Label6"));
 
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(AsSeen(labelText("Label6")), AsSeen(time));
+    QCOMPARE(AsSeen(Label6->text()), AsSeen(time));
 }
 
 // Every locale's clock, morning and evening, in Label6's own font: it fits
@@ -437,20 +499,18 @@ void TestForm1::clockTicks()
 // nothing is left of the time-zone field.
 void TestForm1::clockFitsInEveryLocale()
 {
-    QDateTime current;
-    const auto clockText = [&](QTime time) {
-        current = QDateTime(FixedNow.date(), time);
-        QMetaObject::invokeMethod(child<QTimer>("Timer1"), "timeout");
-        return labelText("Label6");
+    const auto clockText = [this](QTime time) {
+        clockTime = QDateTime(FixedNow.date(), time);
+        QMetaObject::invokeMethod(Timer1, "timeout");
+        return Label6->text();
     };
     for (const QLocale &locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-        form = std::make_unique<Form1>([&current] { return current; }, locale);
+        MAKE_FORM(locale);
         const QString morning = clockText(QTime(10, 58, 58));
         const QString evening = clockText(QTime(22, 58, 58));
         const QString secondLater = clockText(QTime(22, 58, 59));
-        const QString zone = locale.toString(current, u"t");
-        const auto *Label6 = child<QLabel>("Label6");
+        const QString zone = locale.toString(clockTime, u"t");
         const QString context = locale.name() + QStringLiteral(": ") + evening;
         for (const QString &text : {morning, evening}) {
             QVERIFY2(Label6->fontMetrics().horizontalAdvance(text) <= Label6->contentsRect().width(),
@@ -469,7 +529,8 @@ void TestForm1::ticksFallJustAfterTheSecondBegins_data()
 {
     QTest::addColumn<int>("startMs");
     QTest::addColumn<int>("tickMs");
-    QTest::addColumn<int>("alignedWithinMs"); // -1: no alignment due
+    // What secondAlignment is started with, to 2 ms past the next second; -1: no alignment due.
+    QTest::addColumn<int>("alignmentMs");
 
     QTest::newRow("started on the second, ticking on time") << 0 << 5 << -1;
     QTest::newRow("started mid-second") << 300 << 5 << 702;
@@ -483,35 +544,33 @@ void TestForm1::ticksFallJustAfterTheSecondBegins()
 {
     QFETCH(int, startMs);
     QFETCH(int, tickMs);
-    QFETCH(int, alignedWithinMs);
+    QFETCH(int, alignmentMs);
 
-    QDateTime current = FixedNow.addMSecs(startMs);
-    form = std::make_unique<Form1>([&current] { return current; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    auto *Timer1 = child<QTimer>("Timer1");
-    auto *alignment = child<QTimer>("secondAlignment");
+    clockTime = FixedNow.addMSecs(startMs);
+    MAKE_FORM(British);
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
     QCOMPARE(Timer1->timerType(), Qt::PreciseTimer);
     if (startMs != 0) {
-        QVERIFY(alignment->isActive());
-        QVERIFY(alignment->remainingTime() <= alignedWithinMs);
+        QVERIFY(secondAlignment->isActive());
+        QCOMPARE(secondAlignment->interval(), alignmentMs);
         return;
     }
-    QVERIFY(!alignment->isActive());
+    QVERIFY(!secondAlignment->isActive());
 
-    current = FixedNow.addMSecs(tickMs);
+    clockTime = FixedNow.addMSecs(tickMs);
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(alignment->isActive(), alignedWithinMs >= 0);
-    if (alignedWithinMs < 0)
+    QCOMPARE(secondAlignment->isActive(), alignmentMs >= 0);
+    if (alignmentMs < 0)
         return;
-    QVERIFY(alignment->remainingTime() <= alignedWithinMs);
+    QCOMPARE(secondAlignment->interval(), alignmentMs);
 
     // When it is due, Timer1 starts again and the clock shows the new second.
-    current = FixedNow.addMSecs(1002);
-    QTRY_VERIFY(!alignment->isActive());
+    clockTime = FixedNow.addMSecs(1002);
+    QTRY_VERIFY(!secondAlignment->isActive());
     QVERIFY(Timer1->isActive());
     QCOMPARE(Timer1->interval(), 1000);
-    QCOMPARE(labelText("Label6"), QStringLiteral("13:45:08"));
+    QCOMPARE(Label6->text(), QStringLiteral("13:45:08"));
 }
 
 void TestForm1::todayMovesOnAtMidnight_data()
@@ -543,20 +602,19 @@ void TestForm1::todayMovesOnAtMidnight()
     QFETCH(QString, shortDate);
     QFETCH(QString, weekday);
 
-    QDateTime current = before;
-    form = std::make_unique<Form1>([&current] { return current; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
-    auto *Timer1 = child<QTimer>("Timer1");
+    clockTime = before;
+    MAKE_FORM(British);
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(labelText("Label7"), entry);
+    QCOMPARE(Label7->text(), entry);
 
-    current = after;
+    clockTime = after;
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(labelText("Label6"), QStringLiteral("00:00:03"));
-    QCOMPARE(labelText("Label7"), shortDate);
-    QCOMPARE(labelText("Label8"), weekday);
-    QCOMPARE(child<QLabel>("Label7")->accessibleName(), "Today's date: " + shortDate);
-    QCOMPARE(child<QLabel>("Label8")->accessibleName(), "Today's weekday: " + weekday);
-    QCOMPARE(child<QLineEdit>("Text1")->text(), entry);
+    QCOMPARE(Label6->text(), QStringLiteral("00:00:03"));
+    QCOMPARE(Label7->text(), shortDate);
+    QCOMPARE(Label8->text(), weekday);
+    QCOMPARE(Label7->accessibleName(), "Today's date: " + shortDate);
+    QCOMPARE(Label8->accessibleName(), "Today's weekday: " + weekday);
+    QCOMPARE(Text1->text(), entry);
     QCOMPARE(form->dateText(), entry);
 }
 
@@ -576,7 +634,6 @@ void TestForm1::exitEndsTheEventLoop()
     typeEntry("17/08/45");
     clickRun();
     QTimer::singleShot(0, this, [this, how] {
-        auto *Command2 = child<QPushButton>("Command2");
         if (how == u"click") {
             QTest::mouseClick(Command2, Qt::LeftButton);
         } else if (how == u"return") {
@@ -603,49 +660,50 @@ void TestForm1::exitEndsTheEventLoop()
 void TestForm1::translations_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QStringList>("menu");
+    QTest::addColumn<QString>("language"); // the program's texts
+    QTest::addColumn<QStringList>("menu"); // Qt's own
 
-    const QString englishTitle = "Cannot read the date", englishMessage = "No date was typed.";
-    const QString indonesianTitle = "Tanggal tidak dapat dibaca", indonesianMessage = "Belum ada tanggal yang diketik.";
-    const QString javaneseTitle = "Tanggal ora bisa diwaca", javaneseMessage = "Durung ana tanggal sing diketik.";
     // clang-format off
     const QStringList qtEnglish   {"&Undo",       "&Redo",             "Cu&t",          "&Copy",    "&Paste",    "Delete",  "Select All"};
     const QStringList qtGerman    {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"};
     const QStringList qtIndonesian{"&Urungkan",   "U&langi",           "&Potong",       "&Salin",   "&Tempel",   "Hapus",   "Pilih Semua"};
     const QStringList qtJavanese  {"&Wurung",     "&Ulang",            "&Kethok",       "&Tiru",    "&Tempel",   "Busak",   "Pilih Kabeh"};
 
-    QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << indonesianTitle << indonesianMessage << qtIndonesian;
-    QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << javaneseTitle   << javaneseMessage   << qtJavanese;
-    QTest::newRow("German: Qt's own, program English") << QStringList{"de-DE"}          << englishTitle    << englishMessage    << qtGerman;
-    QTest::newRow("German, then Indonesian")           << QStringList{"de-DE", "id-ID"} << indonesianTitle << indonesianMessage << qtGerman;
-    QTest::newRow("English before Indonesian")         << QStringList{"en-GB", "id-ID"} << englishTitle    << englishMessage    << qtEnglish;
-    QTest::newRow("no translation: English")           << QStringList{"sw-KE"}          << englishTitle    << englishMessage    << qtEnglish;
+    QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << "id" << qtIndonesian;
+    QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << "jv" << qtJavanese;
+    QTest::newRow("German: Qt's own, program English") << QStringList{"de-DE"}          << "en" << qtGerman;
+    QTest::newRow("German, then Indonesian")           << QStringList{"de-DE", "id-ID"} << "id" << qtGerman;
+    QTest::newRow("English before Indonesian")         << QStringList{"en-GB", "id-ID"} << "en" << qtEnglish;
+    QTest::newRow("no translation: English")           << QStringList{"sw-KE"}          << "en" << qtEnglish;
     // clang-format on
 }
 
 void TestForm1::translations()
 {
     QFETCH(QStringList, uiLanguages);
-    QFETCH(QString, title);
-    QFETCH(QString, message);
+    QFETCH(QString, language);
     QFETCH(QStringList, menu);
 
+    const QJsonObject said = SaidIn(language);
+    const QString title = said.value(QStringLiteral("warning's title")).toString();
+    const QString message = said.value(QStringLiteral("warning for an empty entry")).toString();
+    QVERIFY2(!title.isEmpty() && !message.isEmpty(),
+             (EXPECTED_TEXTS " has no warning's title or message for " + language.toUtf8()).constData());
+
     const Translations translations(uiLanguages);
-    form = std::make_unique<Form1>([] { return FixedNow; }, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MAKE_FORM(British);
     form->show();
     typeEntry("17/08/45");
     clickRun();
     // The program's fixed texts are the same in every language.
     QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
-    QCOMPARE(labelText("Label2"), QStringLiteral("Enter the date (dd/mm/yy):"));
-    QCOMPARE(labelText("Label3"), QStringLiteral("The Javanese day  is:"));
-    QCOMPARE(labelText("Label4"), QStringLiteral("Jum'at"));
-    QCOMPARE(labelText("Label5"), QStringLiteral("Legi"));
-    QCOMPARE(labelText("Label8"), QStringLiteral("Wednesday"));
-    QCOMPARE(labelText("Label9"), QStringLiteral("Neton ="));
-    QCOMPARE(child<QPushButton>("Command1")->text(), QStringLiteral("RUN"));
+    QCOMPARE(Label2->text(), QStringLiteral("Enter the date (dd/mm/yy):"));
+    QCOMPARE(Label3->text(), QStringLiteral("The Javanese day  is:"));
+    QCOMPARE(Label4->text(), QStringLiteral("Jum'at"));
+    QCOMPARE(Label5->text(), QStringLiteral("Legi"));
+    QCOMPARE(Label8->text(), QStringLiteral("Wednesday"));
+    QCOMPARE(Label9->text(), QStringLiteral("Neton ="));
+    QCOMPARE(Command1->text(), QStringLiteral("RUN"));
 
     typeEntry("");
     clickRun();
@@ -654,7 +712,7 @@ void TestForm1::translations()
     QCOMPARE(box->windowTitle(), title);
     QVERIFY2(box->text().startsWith(message), qPrintable(box->text()));
 
-    const std::unique_ptr<QMenu> contextMenu(child<QLineEdit>("Text1")->createStandardContextMenu());
+    const std::unique_ptr<QMenu> contextMenu(Text1->createStandardContextMenu());
     QStringList entries;
     for (const QAction *action : contextMenu->actions()) {
         if (!action->isSeparator())
