@@ -71,6 +71,8 @@ private slots:
     void runAgainShowsTheSame();
     void failedEntry_data();
     void failedEntry();
+    void datesAsPeopleWriteThem_data();
+    void datesAsPeopleWriteThem();
 
     void load_data();
     void load();
@@ -404,6 +406,50 @@ void TestForm1::failedEntry()
     typeEntry("26/06/02");
     clickRun();
     QCOMPARE(results(), QStringList({"Rabu", "Pon", "14"}));
+}
+
+// Dates as people write them, in locales that differ in their decimal
+// separator: each shows the day meant or the warning, never another day.
+void TestForm1::datesAsPeopleWriteThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("meant");
+
+    const QStringList jumatLegi{"Jum'at", "Legi", "11"};    // 17 August 1945
+    const QStringList kamisPahing{"Kamis", "Pahing", "17"}; // 1 May 2003
+    const QStringList seninPon{"Senin", "Pon", "11"};       // 1 January 1945
+    const QStringList mingguLegi{"Minggu", "Legi", "10"};   // 5 January 2003
+    const std::pair<QString, QStringList> entries[] = {
+        {"17 8 45", jumatLegi},   {"1 5 2003", kamisPahing},  {"17081945", jumatLegi},
+        {"01/1 45", seninPon},    {"17. 8. 1945", jumatLegi}, {"1.5.2003", kamisPahing},
+        {"5.1.2003", mingguLegi}, {"17. 8. 45", jumatLegi},   {"1. 5. 2003", kamisPahing},
+    };
+    for (const char *locale : {"en_US", "en_GB", "id_ID", "de_DE"}) {
+        for (const auto &[entry, meant] : entries)
+            QTest::addRow("%s in %s", qPrintable(entry), locale) << QString::fromLatin1(locale) << entry << meant;
+    }
+}
+
+void TestForm1::datesAsPeopleWriteThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, meant);
+
+    MAKE_FORM(QLocale(locale));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QStringList before = results();
+    typeEntry(entry);
+    clickRun();
+
+    if (auto *box = form->findChild<QMessageBox *>()) {
+        QTRY_VERIFY(box->isVisible());
+        QCOMPARE(results(), before);
+    } else {
+        QCOMPARE(results(), meant);
+    }
 }
 
 void TestForm1::load_data()
