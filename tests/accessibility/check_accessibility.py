@@ -28,7 +28,7 @@ import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session starte
 from gi.repository import GLib  # noqa: E402
 
 WINDOW_TITLE = "Corvessa University, Japan"
-# The locale C writes the date as dd/MM/yy and the time as HH:mm:ss.
+# Under LANG=C.UTF-8 the window writes the date as dd/mm/yy and the time as HH:mm:ss.
 TIME = r"\d\d:\d\d:\d\d"
 DATE = r"\d\d/\d\d/\d\d"
 WEEKDAY = "(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)"
