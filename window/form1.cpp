@@ -135,9 +135,11 @@ void showHeard(QLabel *label, const QString &text, const QString &heardAs)
     label->setAccessibleName(heardAs.arg(text));
 }
 
-// A result whose caption says what it is (Label3 for Label4, Label9 for
-// Label10): a screen reader reads the caption first, so the result is heard
-// as it is shown.
+// A result whose caption beside it says what it is (Label3 for Label4, Label9
+// for Label10): a screen reader reviewing the window line by line reads the
+// caption first, so the result is heard as it is shown. The caption is not the
+// result's buddy: Orca 51's review leaves out a label of another object on
+// the screen, and would read the result alone ("13").
 void showCaptioned(QLabel *label, const QString &text)
 {
     label->setText(text);
