@@ -313,6 +313,11 @@ void Form1::showEntryFailure(const QString &why)
     auto *box
         = new QMessageBox(QMessageBox::Warning, title, why + QStringLiteral("\n\n") + hint, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Orca 51 reads with a warning only the texts in it that cannot take the
+    // focus, and a message selectable by mouse can: without this a blind user
+    // hears the title and the button, never what is wrong. Ctrl+C still
+    // copies the message.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     // A click on the window makes Qt hand it the focus, though it is blocked
     // while the warning is open; the keyboard goes back to the warning.
     connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {
