@@ -77,7 +77,12 @@ def xdotool(*args):
 
 
 def key(*keys):
-    xdotool("key", "--delay", "80", *keys)
+    """Presses each key as a person does, holding it down a moment. Orca 51
+    reviews the window only after the key's press is handled; where the
+    release comes at once, as xdotool's does, it may be handled first, and
+    Orca then takes the review as broken off and starts again at the focus."""
+    for name in keys:
+        xdotool("keydown", name, "sleep", "0.15", "keyup", name, "sleep", "0.08")
 
 
 def type_text(program, text):
