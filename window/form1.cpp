@@ -137,9 +137,11 @@ void showHeard(QLabel *label, const QString &text, const QString &heardAs)
     label->setAccessibleName(heardAs.arg(text));
 }
 
-// A result whose caption says what it is (Label3 for Label4, Label9 for
-// Label10): a screen reader reads the caption first, so the result is heard
-// as it is shown.
+// A result whose caption beside it says what it is (Label3 for Label4, Label9
+// for Label10): a screen reader reviewing the window line by line reads the
+// caption first, so the result is heard as it is shown. The caption is not the
+// result's buddy: Orca 51's review leaves out a label of another object on
+// the screen, and would read the result alone ("13").
 void showCaptioned(QLabel *label, const QString &text)
 {
     label->setText(text);
@@ -313,6 +315,11 @@ void Form1::showEntryFailure(const QString &why)
     auto *box
         = new QMessageBox(QMessageBox::Warning, title, why + QStringLiteral("\n\n") + hint, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Orca 51 reads with a warning only the texts in it that cannot take the
+    // focus, and a message selectable by mouse can: without this a blind user
+    // hears the title and the button, never what is wrong. Ctrl+C still
+    // copies the message.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     // A click on the window makes Qt hand it the focus, though it is blocked
     // while the warning is open; the keyboard goes back to the warning.
     connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {

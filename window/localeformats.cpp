@@ -29,7 +29,10 @@ char32_t dateSeparatorOfFormat(const QString &format)
     if (!isField(second) || !isNumeric(0, firstEnd) || !isNumeric(second, fieldEnd(second)))
         return U'/';
     const QChar separator = format[firstEnd];
-    if (separator.isLetterOrNumber() || separator.isSurrogate() || separator == u'\'')
+    // Numbers set apart by spaces alone ("13 12 26": the C locale of Qt 6.11,
+    // Latin) do not read as one date, least of all under a prompt for
+    // dd/mm/yy.
+    if (separator.isLetterOrNumber() || separator.isSpace() || separator.isSurrogate() || separator == u'\'')
         return U'/';
     return separator.unicode();
 }

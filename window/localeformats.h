@@ -15,8 +15,9 @@
 
 // The character between the first two fields of the locale's short date
 // format where both are numeric ("/" in d/M/yy, "." in dd.MM.yy), or "/"
-// where there is none, as in "y. MM. dd." or "d MMM yyyy". Letters and digits
-// never separate, so a date written with it always reads back.
+// where there is none, as in "y. MM. dd.", "d MMM yyyy" or "d MM yyyy".
+// Letters, digits and spaces never separate, so a date written with it
+// always reads back, and reads as a date.
 char32_t dateSeparatorOf(const QLocale &locale);
 
 // The locale's decimal separator where it is one character, otherwise ".".

@@ -7,8 +7,8 @@ On a private X server, D-Bus session and AT-SPI bus, the program is started
 with Qt's accessibility bridge on, driven through AT-SPI alone (the entry
 typed through its editable text, RUN and EXIT pressed through their actions)
 and its accessibility tree read back: the window's role, and for each result
-its role, its name before and after RUN, its description and the caption it
-is labelled by. Then the program under LANG=id_ID.UTF-8 and LANG=jv_ID.UTF-8:
+its role, its name before and after RUN, its description and what it is
+labelled by. Then the program under LANG=id_ID.UTF-8 and LANG=jv_ID.UTF-8:
 a result, and the warning for a bad entry, in that language. Each run ends
 with EXIT, which must end the program with status 0.
 """
@@ -28,7 +28,7 @@ import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session starte
 from gi.repository import GLib  # noqa: E402
 
 WINDOW_TITLE = "Corvessa University, Japan"
-# The locale C writes the date as dd/MM/yy and the time as HH:mm:ss.
+# Under LANG=C.UTF-8 the window writes the date as dd/mm/yy and the time as HH:mm:ss.
 TIME = r"\d\d:\d\d:\d\d"
 DATE = r"\d\d/\d\d/\d\d"
 WEEKDAY = "(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)"
@@ -37,12 +37,15 @@ WEEKDAY = "(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday)"
 # object names: each is found by its place in the window, the layout's
 # pixels. A name in re.compile() is a pattern, for what changes with the
 # clock; None after RUN means as before. A description of "" means none.
+# Label4 and Label10 are not labelled by the captions beside them, which a
+# screen reader's review of the window reads on the same line: Orca 51's
+# review leaves out a label of another object on the screen.
 HEARD = [
     # control  place       role     labelled by                   name before RUN                                 name after RUN                  description
     ("Text1",   (168, 152), "text",  "Enter the date (dd/mm/yy):", "Enter the date (dd/mm/yy):",                   None,                           ""),
-    ("Label4",  (144, 208), "label", "The Javanese day  is:",      "not yet reckoned",                             "Jum'at",                       "Weekday of the date entered"),
+    ("Label4",  (144, 208), "label", None,                         "not yet reckoned",                             "Jum'at",                       "Weekday of the date entered"),
     ("Label5",  (144, 248), "label", None,                         "Market day (pasaran): not yet reckoned",       "Market day (pasaran): Legi",   "Day of the five-day market week of the date entered"),
-    ("Label10", (72, 280),  "label", "Neton =",                    "not yet reckoned",                             "11",                           "Sum of the weights of the day and the market day"),
+    ("Label10", (72, 280),  "label", None,                         "not yet reckoned",                             "11",                           "Sum of the weights of the day and the market day"),
     ("Label6",  (16, 64),   "label", None,                         re.compile(f"Time: (not yet shown|{TIME})"),    re.compile(f"Time: {TIME}"),    ""),
     ("Label7",  (152, 64),  "label", None,                         re.compile(f"Today's date: {DATE}"),            None,                           ""),
     ("Label8",  (160, 96),  "label", None,                         re.compile(f"Today's weekday: {WEEKDAY}"),      None,                           ""),

@@ -66,7 +66,14 @@ def xdotool(*args):
 
 
 def key(*keys):
-    xdotool("key", "--delay", "80", *keys)
+    """Presses each key as a person does, holding it down a moment, though
+    not as long as the X server's 660 ms before a held key repeats. Orca 51
+    reviews the window only after the key's press is handled; where the
+    release comes at once, as xdotool's does, it may be handled first, and
+    Orca then takes the review as broken off and starts again at the focus.
+    On a busy machine that may still happen."""
+    for name in keys:
+        xdotool("keydown", name, "sleep", "0.3", "keyup", name, "sleep", "0.08")
 
 
 def type_text(program, text):
@@ -232,10 +239,18 @@ def check_in_english(work):
     program.click(RUN_BUTTON)
     orca.wait_heard("Senin, Pahing, neton 13")
 
-    # Flat review, from the window's top line by line.
-    key("KP_Up", "Insert+KP_Home")
-    for _ in range(7):
-        key("KP_Page_Up")
+    # Flat review, from the window's top line by line. Should Orca go on from
+    # the focus instead (RUN, then EXIT, the last line), the user goes back to
+    # the top and reads on.
+    for _ in range(3):
+        heard_before = len(spoken(orca.log))
+        key("KP_Up", "Insert+KP_Home")
+        for _ in range(7):
+            key("KP_Page_Up")
+        wait_for("Orca to read the neton's line, or the last line",
+                 lambda: any(line.startswith(("Neton = ", "EXIT")) for line in spoken(orca.log)[heard_before:]))
+        if any(line.startswith("Neton = ") for line in spoken(orca.log)[heard_before:]):
+            break
     orca.wait_heard("Neton = ")
 
     # The warnings; after each, the next date typed replaces the bad entry.

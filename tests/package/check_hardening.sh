@@ -27,8 +27,11 @@ status=0
 
 maint_options=$(sed -n 's/^export DEB_BUILD_MAINT_OPTIONS *= *//p' "$package_dir/ambrelune/debian/rules")
 flags=$(DEB_BUILD_MAINT_OPTIONS=$maint_options dpkg-buildflags --get CXXFLAGS | tr ' ' '\n' | grep -E '^-f(stack|cf)-')
-# Compiler commands that make objects, not the preprocessor runs of moc's setup.
-compiles=$(grep -E '/usr/bin/c\+\+ .* -c ' "$package_dir/build.log" | grep -v -- ' -E ' || true)
+# Compiler commands that make objects, not the preprocessor runs of moc's
+# setup: /usr/bin/c++, or the compiler named with the architecture, as
+# forky's debhelper gives it to CMake.
+compiles=$(grep -E '/usr/bin/([a-z0-9_]+-linux-[a-z0-9_]+-)?(c|g)\+\+ .* -c ' "$package_dir/build.log" \
+    | grep -v -- ' -E ' || true)
 [ -n "$compiles" ] || { echo "FAIL: no compiler command in the build log" >&2; exit 1; }
 for flag in $flags; do
     without=$(echo "$compiles" | grep -v -E -- " $flag( |\$)" || true)

@@ -21,7 +21,9 @@ catalog="$work/usr/share/swcatalog/xml/ambrelune.xml.gz"
 [ -f "$catalog" ] || fail "no catalog was composed"
 zcat "$catalog" >"$work/catalog.xml"
 grep -q "<id>$desktop_id</id>" "$work/catalog.xml" || fail "the catalog does not list $desktop_id"
-grep -q "<icon type=\"cached\" width=\"64\" height=\"64\">$desktop_id.png</icon>" "$work/catalog.xml" \
-    || fail "the catalog gives no icon for $desktop_id"
-[ -f "$work/usr/share/swcatalog/icons/ambrelune/64x64/$desktop_id.png" ] || fail "the icon was not cached"
+# PNG up to AppStream 1.0, JPEG XL from AppStream 1.2 (forky).
+icon=$(sed -n "s|.*<icon type=\"cached\" width=\"64\" height=\"64\">\($desktop_id\.[a-z]*\)</icon>.*|\1|p" \
+    "$work/catalog.xml")
+[ -n "$icon" ] || fail "the catalog gives no icon for $desktop_id"
+[ -s "$work/usr/share/swcatalog/icons/ambrelune/64x64/$icon" ] || fail "the icon $icon was not cached"
 echo "PASS: the catalog lists $desktop_id with its icon"

@@ -467,7 +467,7 @@ void TestForm1::load_data()
     QTest::newRow("Dutch dashes")                 << QDate(2002, 6, 26)  << "nl_NL" << "26-06-02"   << "26-06-02" << "Wednesday" << "Rabu";
     QTest::newRow("American order, slash only")   << QDate(2002, 6, 26)  << "en_US" << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
     QTest::newRow("no single separator: slash")   << QDate(2002, 6, 26)  << "hu_HU" << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
-    QTest::newRow("month name format: slash")     << QDate(2002, 6, 26)  << "C"     << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
+    QTest::newRow("C locale: slash")              << QDate(2002, 6, 26)  << "C"     << "26/06/02"   << "26/06/02" << "Wednesday" << "Rabu";
     QTest::newRow("last day read back from yy")   << QDate(2029, 12, 31) << "en_GB" << "31/12/29"   << "31/12/29" << "Monday"    << "Senin";
     // Two digits would read back as 1930 or 1999: Text1 gets four.
     QTest::newRow("1 January 2030, British")      << QDate(2030, 1, 1)   << "en_GB" << "01/01/2030" << "01/01/30" << "Tuesday"   << "Selasa";
@@ -506,30 +506,30 @@ void TestForm1::loadLeavesResultsAlone()
     QCOMPARE(form->marketDayWeight(), 0);
 }
 
+// Each row gives what Label6 may show at 13:45:07, as a reader sees it.
 void TestForm1::clockTicks_data()
 {
     QTest::addColumn<QString>("localeName");
-    QTest::addColumn<QString>("time");
+    QTest::addColumn<QStringList>("readings");
 
-    QTest::newRow("24-hour clock") << "en_GB"
-                                   << "13:45:07";
-    QTest::newRow("12-hour clock") << "en_US"
-                                   << "1:45:07 PM";
-    QTest::newRow("time-zone name before the time") << "zh_CN"
-                                                    << "13:45:07";
+    // clang-format off
+    QTest::newRow("24-hour clock")                  << "en_GB" << QStringList{"13:45:07"};
+    QTest::newRow("12-hour clock")                  << "en_US" << QStringList{"1:45:07 PM"};
+    QTest::newRow("time-zone name before the time") << "zh_CN" << QStringList{"13:45:07"};
+    // Label6 holds the long form in a narrow font (Nimbus Sans, a minimal
+    // forky root's only one) and not in a wide one (DejaVu Sans): either
+    // reads as Canadian French writes the time.
+    QTest::newRow("worded long form, Canadian French") << "fr_CA" << QStringList{"13 h 45 min 07 s", "13:45:07"};
     // No font writes these long forms in Label6's width.
-    QTest::newRow("worded long form, Canadian French") << "fr_CA"
-                                                       << "13:45:07";
-    QTest::newRow("worded long form, Thai") << "th_TH"
-                                            << "13:45:07";
-    QTest::newRow("long day period, Albanian") << "sq_AL"
-                                               << "13:45:07";
+    QTest::newRow("worded long form, Thai")         << "th_TH" << QStringList{"13:45:07"};
+    QTest::newRow("long day period, Albanian")      << "sq_AL" << QStringList{"13:45:07"};
+    // clang-format on
 }
 
 void TestForm1::clockTicks()
 {
     QFETCH(QString, localeName);
-    QFETCH(QString, time);
+    QFETCH(QStringList, readings);
 
     MAKE_FORM(QLocale(localeName));
     QVERIFY(Timer1->isActive());
@@ -537,7 +537,9 @@ void TestForm1::clockTicks()
     QCOMPARE(Label6->text(), QStringLiteral("Label6"));
 
     QMetaObject::invokeMethod(Timer1, "timeout");
-    QCOMPARE(AsSeen(Label6->text()), AsSeen(time));
+    const QString shown = AsSeen(Label6->text());
+    QVERIFY2(std::ranges::any_of(readings, [&](const QString &reading) { return shown == AsSeen(reading); }),
+             qPrintable(shown));
 }
 
 // Every locale's clock, morning and evening, in Label6's own font: it fits

@@ -14,6 +14,7 @@ class TestLocaleFormats : public QObject {
 private slots:
     void separators_data();
     void separators();
+    void dateSeparatorInEveryLocale();
     void clockFormat_data();
     void clockFormat();
 };
@@ -30,7 +31,8 @@ void TestLocaleFormats::separators_data()
     QTest::newRow("dot and point")                     << "de_CH" << "." << ".";
     QTest::newRow("Arabic decimal separator")          << "fa_IR" << "/" << "\u066B";
     QTest::newRow("no single date separator: slash")   << "hu_HU" << "/" << ",";
-    QTest::newRow("month name in the date: slash")     << "C"     << "/" << ".";
+    // C writes the month's name (Qt 6.4, 6.8) or numbers set apart by spaces (Qt 6.11).
+    QTest::newRow("C locale: slash")                   << "C"     << "/" << ".";
     // clang-format on
 }
 
@@ -43,6 +45,24 @@ void TestLocaleFormats::separators()
     const QLocale locale(localeName);
     QCOMPARE(QString::fromUcs4(std::array{dateSeparatorOf(locale)}.data(), 1), dateSeparator);
     QCOMPARE(QString::fromUcs4(std::array{decimalSeparatorOf(locale)}.data(), 1), decimalSeparator);
+}
+
+// Whatever Qt's locale data holds, the date written in Label7 and Text1 is
+// set apart by a mark a reader takes for a date's: one the locale's short
+// date has, or "/"; never a letter, a digit or a space.
+void TestLocaleFormats::dateSeparatorInEveryLocale()
+{
+    QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    locales.prepend(QLocale::c());
+    for (const QLocale &locale : locales) {
+        const QString separator = QString::fromUcs4(std::array{dateSeparatorOf(locale)}.data(), 1);
+        const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+        const QString context = locale.name() + QStringLiteral(" (") + shortFormat + QStringLiteral("): ") + separator;
+        QVERIFY2(separator.size() == 1, qPrintable(context));
+        const QChar mark = separator.front();
+        QVERIFY2(!mark.isLetterOrNumber() && !mark.isSpace(), qPrintable(context));
+        QVERIFY2(mark == u'/' || shortFormat.contains(mark), qPrintable(context));
+    }
 }
 
 // Each row lets texts of up to maxLength characters fit (-1: any length) and
@@ -63,6 +83,7 @@ void TestLocaleFormats::clockFormat_data()
     QTest::newRow("abbreviation after the time")     << "bg_BG" << -1 << "22:58:58 ч.";
     QTest::newRow("worded long form")                << "ko_KR" << -1 << "오후 10시 58분 58초";
     QTest::newRow("short form with seconds")         << "ko_KR" << 11 << "오후 10:58:58";
+    QTest::newRow("worded long form, French")        << "fr_CA" << -1 << "22 h 58 min 58 s";
     QTest::newRow("worded separator gives way")      << "fr_CA" << 10 << "22:58:58";
     QTest::newRow("worded Thai long form")           << "th_TH" << 10 << "22:58:58";
     QTest::newRow("day period too long: 24 hours")   << "sq_AL" << 10 << "22:58:58";
