@@ -54,9 +54,10 @@ SIZE = (312, 364)
 # Under each LANG: what Orca says as the warning for "1/2/2003" and for
 # "01/ab/02", the warning's title, and RUN's answer for 17/08/45.
 LANGS = ("C.UTF-8", "id_ID.UTF-8", "jv_ID.UTF-8")
-WARNINGS = {lang: (said_in(lang)["warning for 1/2/2003"], said_in(lang)["warning for 01/ab/02"]) for lang in LANGS}
-WARNING_TITLE = {lang: said_in(lang)["warning's title"] for lang in LANGS}
-ANSWER = {lang: said_in(lang)["answer to RUN on 17/08/45"] for lang in LANGS}
+SAID = {lang: said_in(lang) for lang in LANGS}
+WARNINGS = {lang: (said["warning for 1/2/2003"], said["warning for 01/ab/02"]) for lang, said in SAID.items()}
+WARNING_TITLE = {lang: said["warning's title"] for lang, said in SAID.items()}
+ANSWER = {lang: said["answer to RUN on 17/08/45"] for lang, said in SAID.items()}
 
 started = []
 

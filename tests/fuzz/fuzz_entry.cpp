@@ -91,8 +91,6 @@ void CheckFailure(const calendar::EntryFailure &failure, std::u32string_view ent
         return;
     }
     const FieldPlace place = PlaceOf(failure.field);
-    const auto fieldCharacters
-        = place.start < entry.size() ? entry.substr(place.start, place.length) : std::u32string_view{};
     if (failure.kind == FailureKind::TooLong) {
         // The field's characters and the digits that run on after them.
         Require(RunsOn(entry, place), "too long without a digit after the field");
@@ -103,6 +101,8 @@ void CheckFailure(const calendar::EntryFailure &failure, std::u32string_view ent
         return;
     }
     Require(failure.kind == FailureKind::Empty || failure.kind == FailureKind::NotANumber, "an unknown failure");
+    const auto fieldCharacters
+        = place.start < entry.size() ? entry.substr(place.start, place.length) : std::u32string_view{};
     Require(failure.fieldText == fieldCharacters, "field text from another place than the field's");
 }
 
