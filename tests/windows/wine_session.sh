@@ -1,0 +1,118 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# Drives the Windows program under Wine on a private X server, from the
+# keyboard only, as the keyboard session does on Linux, once in English,
+# Indonesian and Javanese: the window opens with its title and size; 17/08/45
+# and RUN give Jum'at, Legi and 11; a bad entry brings the warning in the
+# user's language, which Return dismisses, leaving the entry selected; EXIT
+# ends the program with status 0. The window is read as Narrator reads it,
+# through UI Automation (uia_tree.exe). In English, the window after RUN is
+# saved as SCREENSHOT.
+#
+# usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up)
+set -euo pipefail
+
+program_dir=$1
+uia_tree=$2
+screenshot=$3
+if [ -z "${WINE_SESSION_DISPLAY:-}" ]; then
+    export WINE_SESSION_DISPLAY=1
+    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset" "$0" "$@"
+fi
+
+title='Corvessa University, Japan'
+expected=$(dirname "$0")/../translations/expected.json
+
+fail() {
+    echo "FAIL ($lang): $*" >&2
+    [ -z "${tree-}" ] || printf 'UI Automation read:\n%s\n' "$tree" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+}
+
+expect() {
+    python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]][sys.argv[3]])' "$expected" "$1" "$2"
+}
+
+running() {
+    kill -0 "$pid" 2>/dev/null
+}
+
+wait_for_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+press() {
+    xdotool key --delay 50 "$@"
+    sleep 0.5
+}
+
+read_window() {
+    tree=$(wine "$uia_tree" "$title" | tr -d '\r') || fail "UI Automation cannot read the window"
+}
+
+# The one line of the tree that is exactly $1.
+has_line() {
+    grep -qxF -- "$1" <<<"$tree"
+}
+
+for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
+    language=${lang%%_*}
+    [ "$language" != C.UTF-8 ] || language=en
+    LANG=$lang wine "$program_dir/ambrelune.exe" &
+    pid=$!
+
+    window=$(wait_for_window "^$title\$") || fail "the window did not open"
+    xdotool windowfocus --sync "$window"
+    sleep 1
+    read_window
+    [ "$(head -n 1 <<<"$tree")" = 312x364 ] || fail "the window's client area is $(head -n 1 <<<"$tree"), not 312x364"
+
+    # Text1 holds the focus and today's date, selected: typing replaces it.
+    xdotool type --delay 50 "17/08/45"
+    press Tab Return
+    read_window
+    for line in "Jum'at" "$(expect "$language" "Label5 after RUN on 17/08/45")" 11; do
+        has_line "$line" || fail "after RUN on 17/08/45, no \"$line\""
+    done
+    if [ "$language" = en ]; then
+        import -window root "$screenshot.full.png"
+        geometry=$(xdotool getwindowgeometry --shell "$window")
+        eval "$geometry"
+        convert "$screenshot.full.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$screenshot"
+        rm -f "$screenshot.full.png"
+    fi
+
+    warning_title=$(expect "$language" "warning's title")
+    press shift+Tab ctrl+a
+    xdotool type --delay 50 "1/2/2003"
+    press Tab space
+    wait_for_window "^$warning_title\$" >/dev/null || fail "no warning titled \"$warning_title\" for 1/2/2003"
+    press Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$warning_title\$" >/dev/null || break
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --name "^$warning_title\$" >/dev/null && fail "Return did not dismiss the warning"
+    running || fail "the program ended after a bad entry"
+
+    # The entry is selected and has the focus: what is typed replaces it.
+    xdotool type --delay 50 "26/06/02"
+    sleep 0.5
+    read_window
+    grep -qP '\t26/06/02$' <<<"$tree" || fail "after the warning, the entry was not selected"
+
+    # From Text1, Tab, Tab reaches EXIT.
+    press Tab Tab space
+    for _ in $(seq 100); do
+        running || break
+        sleep 0.1
+    done
+    running && fail "EXIT did not end the program"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    tree=""
+    echo "PASS: the Windows program under Wine, in $lang"
+done
