@@ -520,9 +520,10 @@ void TestForm1::clockTicks_data()
     // forky root's only one) and not in a wide one (DejaVu Sans): either
     // reads as Canadian French writes the time.
     QTest::newRow("worded long form, Canadian French") << "fr_CA" << QStringList{"13 h 45 min 07 s", "13:45:07"};
-    // No font writes these long forms in Label6's width.
+    // No font writes Thai's long form in Label6's width; Albanian's fits in
+    // a narrow one (MS Sans Serif as Wine has it), not in a wide one.
     QTest::newRow("worded long form, Thai")         << "th_TH" << QStringList{"13:45:07"};
-    QTest::newRow("long day period, Albanian")      << "sq_AL" << QStringList{"13:45:07"};
+    QTest::newRow("long day period, Albanian")      << "sq_AL" << QStringList{"1:45:07 e pasdites", "13:45:07"};
     // clang-format on
 }
 

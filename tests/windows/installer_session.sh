@@ -15,6 +15,8 @@ setup=$1
 desktop_id=$2
 if [ -z "${INSTALLER_SESSION_DISPLAY:-}" ]; then
     export INSTALLER_SESSION_DISPLAY=1
+    # Wine's server keeps the display of the programs it started first.
+    wineserver --wait
     exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset" "$0" "$@"
 fi
 
@@ -30,9 +32,12 @@ unix_path() {
 }
 
 # The files of the Wine prefix a program could have touched, the user's and
-# the programs', without Wine's own temporary files.
+# the programs', without Wine's own temporary files, and without the folder
+# of the user's programs: it is Windows' own (a known folder), which the
+# installer makes where it is missing and leaves for the programs after.
 user_files() {
-    (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune -o -print | LC_ALL=C sort)
+    (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune \
+        -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
 }
 
 registry_value() {
@@ -77,4 +82,5 @@ wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall left $key"
 grep -il ambrelune "$WINEPREFIX"/*.reg && fail "the uninstall left the registry entries above"
 after=$(user_files)
 [ "$before" = "$after" ] || fail "the uninstall did not leave the files as they were: $(diff <(echo "$before") <(echo "$after"))"
+wineserver --wait
 echo "PASS: the installer under Wine installs, starts and uninstalls the program"

@@ -5,7 +5,7 @@
 // program, is given by the window whose title is the argument: the size of
 // its client area in pixels on the first line, then the name of each element
 // under the window, one a line, in the order of UI Automation's tree, in
-// UTF-8; an element with a value (the entry box) has it after a tab. It exits with 1 when there is no such window or UI Automation
+// UTF-8. It exits with 1 when there is no such window or UI Automation
 // cannot read it.
 //
 //     uia_tree.exe "Corvessa University, Japan"
@@ -35,30 +35,12 @@ std::string utf8(BSTR text)
     return result;
 }
 
-void printNames(IUIAutomationTreeWalker *walker, IUIAutomationElement *parent)
+// Wine's UI Automation gives the names, not the values or patterns.
+void printName(IUIAutomationElement *element)
 {
-    IUIAutomationElement *child = nullptr;
-    walker->GetFirstChildElement(parent, &child);
-    while (child) {
-        BSTR name = nullptr;
-        child->get_CurrentName(&name);
-        std::string line = utf8(name);
-        IUIAutomationValuePattern *value = nullptr;
-        if (SUCCEEDED(child->GetCurrentPatternAs(UIA_ValuePatternId, IID_IUIAutomationValuePattern,
-                                                 reinterpret_cast<void **>(&value)))
-            && value) {
-            BSTR text = nullptr;
-            value->get_CurrentValue(&text);
-            line += '\t' + utf8(text);
-            value->Release();
-        }
-        std::printf("%s\n", line.c_str());
-        printNames(walker, child);
-        IUIAutomationElement *next = nullptr;
-        walker->GetNextSiblingElement(child, &next);
-        child->Release();
-        child = next;
-    }
+    BSTR name = nullptr;
+    element->get_CurrentName(&name);
+    std::printf("%s\n", utf8(name).c_str());
 }
 
 } // namespace
@@ -80,15 +62,30 @@ int main(int argc, char *argv[])
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     IUIAutomation *automation = nullptr;
     IUIAutomationElement *root = nullptr;
-    IUIAutomationTreeWalker *walker = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
-                                reinterpret_cast<void **>(&automation)))
-        || FAILED(automation->ElementFromHandle(window, &root))
-        || FAILED(automation->get_ControlViewWalker(&walker))) {
-        std::fprintf(stderr, "UI Automation cannot read the window\n");
+    IUIAutomationCondition *everything = nullptr;
+    IUIAutomationElementArray *elements = nullptr;
+    HRESULT result = CoCreateInstance(CLSID_CUIAutomation, nullptr, CLSCTX_INPROC_SERVER, IID_IUIAutomation,
+                                      reinterpret_cast<void **>(&automation));
+    if (SUCCEEDED(result))
+        result = automation->ElementFromHandle(window, &root);
+    if (SUCCEEDED(result))
+        result = automation->CreateTrueCondition(&everything);
+    if (SUCCEEDED(result))
+        result = root->FindAll(TreeScope_Descendants, everything, &elements);
+    int count = 0;
+    if (SUCCEEDED(result))
+        result = elements->get_Length(&count);
+    if (FAILED(result)) {
+        std::fprintf(stderr, "UI Automation cannot read the window: error 0x%08lx\n", static_cast<unsigned long>(result));
         return 1;
     }
-    printNames(walker, root);
+    for (int i = 0; i < count; ++i) {
+        IUIAutomationElement *element = nullptr;
+        if (SUCCEEDED(elements->GetElement(i, &element))) {
+            printName(element);
+            element->Release();
+        }
+    }
     std::fflush(stdout);
     return 0;
 }

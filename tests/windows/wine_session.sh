@@ -5,8 +5,8 @@
 # keyboard only, as the keyboard session does on Linux, once in English,
 # Indonesian and Javanese: the window opens with its title and size; 17/08/45
 # and RUN give Jum'at, Legi and 11; a bad entry brings the warning in the
-# user's language, which Return dismisses, leaving the entry selected; EXIT
-# ends the program with status 0. The window is read as Narrator reads it,
+# user's language, which Return dismisses, leaving the entry selected, so
+# that a date typed then replaces it; EXIT ends the program with status 0. The window is read as Narrator reads it,
 # through UI Automation (uia_tree.exe). In English, the window after RUN is
 # saved as SCREENSHOT.
 #
@@ -18,6 +18,8 @@ uia_tree=$2
 screenshot=$3
 if [ -z "${WINE_SESSION_DISPLAY:-}" ]; then
     export WINE_SESSION_DISPLAY=1
+    # Wine's server keeps the display of the programs it started first.
+    wineserver --wait
     exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset" "$0" "$@"
 fi
 
@@ -97,14 +99,17 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     xdotool search --onlyvisible --name "^$warning_title\$" >/dev/null && fail "Return did not dismiss the warning"
     running || fail "the program ended after a bad entry"
 
-    # The entry is selected and has the focus: what is typed replaces it.
+    # The entry is selected and has the focus: what is typed replaces it,
+    # and RUN reads it.
     xdotool type --delay 50 "26/06/02"
-    sleep 0.5
+    press Tab Return
     read_window
-    grep -qP '\t26/06/02$' <<<"$tree" || fail "after the warning, the entry was not selected"
+    for line in Rabu 14; do
+        has_line "$line" || fail "after the warning, 26/06/02 typed and RUN: no \"$line\"; was the entry not selected?"
+    done
 
-    # From Text1, Tab, Tab reaches EXIT.
-    press Tab Tab space
+    # From RUN, Tab reaches EXIT.
+    press Tab space
     for _ in $(seq 100); do
         running || break
         sleep 0.1
@@ -116,3 +121,4 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     tree=""
     echo "PASS: the Windows program under Wine, in $lang"
 done
+wineserver --wait
