@@ -8,17 +8,11 @@
 # and no registry key of the program's, and the rest of the user's files as
 # they were.
 #
-# usage: installer_session.sh SETUP_EXE DESKTOP_ID (WINEPREFIX set up)
+# usage: installer_session.sh SETUP_EXE DESKTOP_ID (WINEPREFIX set up), on a display as on_display.sh gives one
 set -euo pipefail
 
 setup=$1
 desktop_id=$2
-if [ -z "${INSTALLER_SESSION_DISPLAY:-}" ]; then
-    export INSTALLER_SESSION_DISPLAY=1
-    # Wine's server keeps the display of the programs it started first.
-    wineserver --wait
-    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset" "$0" "$@"
-fi
 
 key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$desktop_id"
 
@@ -82,5 +76,4 @@ wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall left $key"
 grep -il ambrelune "$WINEPREFIX"/*.reg && fail "the uninstall left the registry entries above"
 after=$(user_files)
 [ "$before" = "$after" ] || fail "the uninstall did not leave the files as they were: $(diff <(echo "$before") <(echo "$after"))"
-wineserver --wait
 echo "PASS: the installer under Wine installs, starts and uninstalls the program"

@@ -10,18 +10,12 @@
 # through UI Automation (uia_tree.exe). In English, the window after RUN is
 # saved as SCREENSHOT.
 #
-# usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up)
+# usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up), on a display as on_display.sh gives one
 set -euo pipefail
 
 program_dir=$1
 uia_tree=$2
 screenshot=$3
-if [ -z "${WINE_SESSION_DISPLAY:-}" ]; then
-    export WINE_SESSION_DISPLAY=1
-    # Wine's server keeps the display of the programs it started first.
-    wineserver --wait
-    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset" "$0" "$@"
-fi
 
 title='Corvessa University, Japan'
 expected=$(dirname "$0")/../translations/expected.json
@@ -121,4 +115,3 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     tree=""
     echo "PASS: the Windows program under Wine, in $lang"
 done
-wineserver --wait
