@@ -64,6 +64,9 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     sleep 1
     read_window
     [ "$(head -n 1 <<<"$tree")" = 312x364 ] || fail "the window's client area is $(head -n 1 <<<"$tree"), not 312x364"
+    if [ "$language" = en ]; then
+        has_line "Market day (pasaran): not yet reckoned" || fail "before RUN, Label5 is not \"not yet reckoned\""
+    fi
 
     # Text1 holds the focus and today's date, selected: typing replaces it.
     xdotool type --delay 50 "17/08/45"
