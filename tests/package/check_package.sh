@@ -43,7 +43,7 @@ files_under "$package_dir/root" >"$work/packaged"
 diff -u "$work/expected" "$work/packaged" || fail "the package holds other files"
 
 package_version=$(dpkg-deb --field "$deb" Version)
-[ "$package_version" = "$version" ] || fail "the package's version $package_version is not the project's $version"
+[ "${package_version%-*}" = "$version" ] || fail "the package's version $package_version is not the project's $version"
 
 # On the package of each library the program loads, under that package's name
 # on this release (Debian 13 renamed some, as libqt6core6t64).
