@@ -1,0 +1,25 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# Makes the Debian source package as scripts/release does, from the release
+# tarball of the current commit and Debian's packaging beside it, and runs
+# lintian on it at every level, as the release does: it must say nothing.
+#
+# usage: check_source_package.sh SOURCE_DIR
+set -eu
+
+source_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+git clone --quiet "$source_dir" "$work/clone"
+tarball=$(sh "$work/clone/scripts/release-tarball" "$work")
+top=$(basename "$tarball" .tar.xz)
+version=${top#ambrelune-}
+cp "$tarball" "$work/ambrelune_$version.orig.tar.xz"
+tar --extract --file="$tarball" --directory="$work"
+tar --extract --file="$work/$top-debian.tar" --directory="$work/$top"
+(cd "$work/$top" && dpkg-source --build .)
+
+sh "$source_dir/scripts/debian/lintian" "$work"/ambrelune_*.dsc
+echo "PASS: lintian says nothing on $(basename "$work"/ambrelune_*.dsc)"
