@@ -36,7 +36,7 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 # The package compresses the manual page and adds the copyright and changelog.
 packaged=("${installed[@]/%ambrelune.1/ambrelune.1.gz}"
-          /usr/share/doc/ambrelune/copyright /usr/share/doc/ambrelune/changelog.gz)
+          /usr/share/doc/ambrelune/copyright /usr/share/doc/ambrelune/changelog.Debian.gz)
 
 printf '%s\n' "${packaged[@]}" | sort >"$work/expected"
 files_under "$package_dir/root" >"$work/packaged"

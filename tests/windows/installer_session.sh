@@ -51,6 +51,15 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString Es
 done
 [ "$(registry_value DisplayName)" = Ambrelune ] || fail "Apps & features names it \"$(registry_value DisplayName)\""
 [ "$(registry_value Publisher)" = "The Ambrelune authors" ] || fail "Apps & features gives its publisher as \"$(registry_value Publisher)\""
+# The installer's name, Apps & features and the program's version resource
+# give the same version.
+version=$(basename "$setup" | sed -n 's/^ambrelune-\(.*\)-windows-x86_64-setup\.exe$/\1/p')
+[ "$(registry_value DisplayVersion)" = "$version" ] || fail "Apps & features gives version \"$(registry_value DisplayVersion)\", the installer's name $version"
+# The resource's words are UTF-16: a key, NULs up to the next word boundary, the value.
+resource_version=$(wrestool --extract --raw --type=16 "$install_dir/ambrelune.exe" | python3 -c '
+import re, sys
+print(re.search("ProductVersion\0+([^\0]*)", sys.stdin.buffer.read().decode("utf-16-le", "replace")).group(1))')
+[ "$resource_version" = "$version" ] || fail "the program's version resource gives \"$resource_version\", the installer's name $version"
 
 # The installed program starts, from a folder other than its own.
 cd /
