@@ -56,7 +56,7 @@ multiarch=$(dpkg-architecture --query DEB_HOST_MULTIARCH)
 for library in $libraries; do
     package=$(dpkg -S "*/$multiarch/$library*" | grep -v '^diversion' | cut -d: -f1 | sort -u)
     [ -n "$package" ] || fail "no installed package holds $library"
-    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$package" || fail "the package does not depend on $package, which holds $library: $depends"
+    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -xF "$package" >/dev/null || fail "the package does not depend on $package, which holds $library: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
 for package in qt6-wayland qt6-translations-l10n; do

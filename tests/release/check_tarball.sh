@@ -38,7 +38,7 @@ for file in CMakeLists.txt LICENSE translations/ambrelune_id.ts translations/amb
     grep -qx "$file" "$work/contents" || fail "the tarball has no $file"
 done
 ! grep -q '^debian/' "$work/contents" || fail "the tarball holds Debian's packaging"
-tar --list --file="$work/first/ambrelune-$version-debian.tar" | grep -qx debian/changelog \
+tar --list --file="$work/first/ambrelune-$version-debian.tar" | grep -x debian/changelog >/dev/null \
     || fail "Debian's packaging beside the tarball has no debian/changelog"
 echo "PASS: the tarball holds the sources, translations, icons and tests, and not debian/"
 
