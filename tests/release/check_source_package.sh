@@ -13,12 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 git clone --quiet "$source_dir" "$work/clone"
-tarball=$(sh "$work/clone/scripts/release-tarball" "$work")
-top=$(basename "$tarball" .tar.xz)
-version=${top#ambrelune-}
-cp "$tarball" "$work/ambrelune_$version.orig.tar.xz"
-tar --extract --file="$tarball" --directory="$work"
-tar --extract --file="$work/$top-debian.tar" --directory="$work/$top"
+. "$source_dir/scripts/lib/release-source"
+unpack_release_source "$(sh "$work/clone/scripts/release-tarball" "$work")" "$work"
 (cd "$work/$top" && dpkg-source --build .)
 
 sh "$source_dir/scripts/debian/lintian" "$work"/ambrelune_*.dsc
