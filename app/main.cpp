@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QLocale>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(AppIdentity::name);
@@ -18,6 +22,17 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const Translations translations(QLocale::system().uiLanguages());
     Form1 form;
-    form.show();
+    // At its size also where Qt would show a window full screen, as in a
+    // browser, where the page is the screen.
+    form.showNormal();
+#ifdef Q_OS_WASM
+    // In a browser exec() hands the page back its thread at once and never
+    // returns: when EXIT (or closing the window) ends Qt's event loop, the
+    // page is told, once the click has been handled, so that it can say that
+    // the program has ended.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] {
+        emscripten_async_call([](void *) { emscripten_force_exit(0); }, nullptr, 0);
+    });
+#endif
     return app.exec();
 }

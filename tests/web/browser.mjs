@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
+// What the page tests share: a web server on 127.0.0.1 for the built site,
+// Debian's Chromium and Firefox started through puppeteer, and the window
+// read and used as a person does, through what Qt gives the browser's
+// accessibility tree.
+
+import http from 'node:http';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
+    '.svg': 'image/svg+xml',
+};
+
+// A static web host for FOLDER, as the site is meant for: each file with its
+// type and size, nothing else. `requests` lists the paths asked for;
+// `stop()` cuts the network, `start()` brings it back on the same port (the
+// service worker belongs to the origin), serving `folder` as it is then.
+export async function serve(folder) {
+    const server = {
+        folder,
+        requests: [],
+        port: 0,
+        handle: null,
+        get origin() {
+            return `http://127.0.0.1:${this.port}`;
+        },
+        async start() {
+            this.handle = http.createServer(async (request, response) => {
+                const url = new URL(request.url, 'http://127.0.0.1');
+                this.requests.push(url.pathname);
+                const relative = decodeURIComponent(url.pathname).replace(/\/$/, '/index.html');
+                const file = path.join(this.folder, path.normalize(relative));
+                if (!file.startsWith(this.folder + path.sep)) {
+                    response.writeHead(403).end();
+                    return;
+                }
+                try {
+                    const body = await fs.readFile(file);
+                    response.writeHead(200, {
+                        'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+                        'Content-Length': body.length,
+                        'Cache-Control': 'no-cache',
+                    });
+                    response.end(body);
+                } catch {
+                    response.writeHead(404).end();
+                }
+            });
+            await new Promise(resolve => this.handle.listen(this.port, '127.0.0.1', resolve));
+            this.port = this.handle.address().port;
+        },
+        async stop() {
+            this.handle.closeAllConnections();
+            await new Promise(resolve => this.handle.close(resolve));
+        },
+    };
+    await server.start();
+    return server;
+}
+
+// Without these Chromium reaches for Google's services, which a closed
+// network refuses many times a second.
+const quietChromium = [
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--disable-default-apps',
+];
+
+// Starts BROWSER ('chromium' or 'firefox') with the browser's language
+// LANGUAGE (a BCP 47 tag) and the time zone TIMEZONE, in a new profile.
+export async function launch(browser, { language = 'en-US', timezone = 'UTC' } = {}) {
+    const profile = await fs.mkdtemp(path.join(os.tmpdir(), `ambrelune-${browser}-`));
+    const env = { ...process.env, TZ: timezone, LANG: 'C.UTF-8', LANGUAGE: '' };
+    if (browser === 'chromium') {
+        return puppeteer.launch({
+            executablePath: '/usr/bin/chromium',
+            headless: true,
+            userDataDir: profile,
+            env,
+            // As root, Chromium runs only without its sandbox.
+            args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`, ...quietChromium],
+        });
+    }
+    return puppeteer.launch({
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+        headless: true,
+        userDataDir: profile,
+        env,
+        extraPrefsFirefox: { 'intl.accept_languages': language },
+    });
+}
+
+// Opens the page and waits until the program's window is up, with what Qt
+// gives a screen reader turned on: Qt adds it once a screen reader asks for
+// it through a button only a screen reader meets.
+export async function openProgram(page, url) {
+    await page.goto(url);
+    await page.waitForSelector(".qt-window", { timeout: 60000 });
+    await page.waitForFunction(() => document.getElementById('loading').hidden, { timeout: 60000 });
+    await page.evaluate(() => {
+        for (const button of document.querySelectorAll('#screen button')) {
+            if (button.textContent === 'Enable Screen Reader')
+                button.click();
+        }
+    });
+    await page.waitForSelector('[id$=".Label4"]');
+}
+
+// What the browser's accessibility tree has for the control NAME (an object
+// name of the window, such as Label4): its name, or for a text its value.
+export function read(page, name) {
+    return page.$eval(`[id$=".${name}"]`, element => element.value ?? element.textContent);
+}
+
+// Waits until the control NAME reads as EXPECTED, and gives what it reads.
+export async function waitForText(page, name, expected) {
+    await page.waitForFunction(
+        (name, expected) => {
+            const element = document.querySelector(`[id$=".${name}"]`);
+            return element && (element.value ?? element.textContent) === expected;
+        },
+        { timeout: 10000 }, name, expected).catch(() => {});
+    return read(page, name);
+}
+
+// The middle of the control NAME on the screen: Qt lays each control's
+// element in the accessibility tree over the control it stands for.
+export async function centreOf(page, name) {
+    const box = await (await page.$(`[id$=".${name}"]`)).boundingBox();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+export async function click(page, name) {
+    const { x, y } = await centreOf(page, name);
+    await page.mouse.click(x, y);
+}
+
+// The text of the open message box, as its elements in the accessibility
+// tree give it, or '' when none is open.
+export function messageText(page) {
+    return page.evaluate(() => {
+        const box = document.querySelector('dialog, [id*="QMessageBox"]');
+        return box ? box.closest('.qt-window')?.innerText ?? box.textContent : '';
+    });
+}

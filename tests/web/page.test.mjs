@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 The Ambrelune authors
+// SPDX-License-Identifier: MIT
+
+// The page in Debian's Chromium and Firefox, served from 127.0.0.1: what it
+// loads, the program used from the keyboard in the browser's language and
+// time zone, EXIT, a phone's touch screen, and the page kept for use
+// offline. SITE names the built folder (scripts/web/build).
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { centreOf, click, launch, messageText, openProgram, read, serve, waitForText } from './browser.mjs';
+
+const site = path.resolve(process.env.SITE ?? 'build/web/site');
+const title = 'Corvessa University, Japan';
+
+// Texts of the warning on an entry that is not a date, from the program's
+// translations, and the page's text once the program has ended.
+const languages = [
+    { tag: 'en-US', warning: 'Cannot read the date', ended: 'The program has ended.' },
+    { tag: 'id-ID', warning: 'Tanggal tidak dapat dibaca', ended: 'Program sudah selesai.' },
+    { tag: 'jv-ID', warning: 'Tanggal ora bisa diwaca', ended: 'Program wis rampung.' },
+];
+
+// The time of day and date in TIMEZONE now, as numbers.
+function nowIn(timezone) {
+    const parts = Object.fromEntries(new Intl.DateTimeFormat('en-GB', {
+        timeZone: timezone, year: 'numeric', month: 'numeric', day: 'numeric',
+        hour: 'numeric', minute: 'numeric', hourCycle: 'h23',
+    }).formatToParts(new Date()).map(part => [part.type, Number(part.value)]));
+    return parts;
+}
+
+// Hours and minutes of a clock's text, in 24 hours whether or not it says
+// AM or PM.
+function clockMinutes(text) {
+    const [hours, minutes] = text.match(/\d+/g).map(Number);
+    const pm = /PM/i.test(text);
+    const am = /AM/i.test(text);
+    return ((hours % 12) + (pm ? 12 : 0) + (am || pm ? 0 : hours - (hours % 12))) * 60 + minutes;
+}
+
+let server;
+before(async () => {
+    server = await serve(site);
+});
+after(async () => {
+    await server?.stop();
+});
+
+for (const browserName of ['chromium', 'firefox']) {
+    describe(`${browserName}`, () => {
+        test('the page loads with its title and icon, from its own folder only, and RUN answers', async () => {
+            const browser = await launch(browserName);
+            try {
+                const page = await browser.newPage();
+                const elsewhere = [];
+                const failed = [];
+                page.on('request', request => {
+                    if (!request.url().startsWith(server.origin) && !request.url().startsWith('data:')
+                        && !request.url().startsWith('blob:'))
+                        elsewhere.push(request.url());
+                });
+                page.on('requestfailed', request => failed.push(request.url()));
+                page.on('response', response => {
+                    if (response.status() >= 400)
+                        failed.push(`${response.status()} ${response.url()}`);
+                });
+                await openProgram(page, `${server.origin}/`);
+                assert.equal(await page.title(), title);
+                assert.equal(await page.$eval('link[rel="manifest"]', link => link.href), `${server.origin}/manifest.webmanifest`);
+
+                // Typing reaches the entry at once, as on the desktop: it has
+                // the keyboard and its text (today's date) selected.
+                await page.keyboard.type('17/08/45');
+                await click(page, 'Command1');
+                assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+                assert.equal(await read(page, 'Label5'), 'Market day (pasaran): Legi');
+                assert.equal(await read(page, 'Label10'), '11');
+                assert.deepEqual(elsewhere, []);
+                assert.deepEqual(failed, []);
+            } finally {
+                await browser.close();
+            }
+        });
+
+        for (const { tag, warning, ended } of languages) {
+            test(`in ${tag}: a refusal in the browser's language, Return, and EXIT`, async () => {
+                const browser = await launch(browserName, { language: tag });
+                try {
+                    const page = await browser.newPage();
+                    await openProgram(page, `${server.origin}/`);
+                    await page.keyboard.type('1/2/2003');
+                    await click(page, 'Command1');
+                    await page.waitForFunction(warning => document.body.innerText.includes(warning)
+                        || [...document.querySelectorAll('#screen textarea, #screen dialog')]
+                            .some(element => element.textContent.includes(warning)), { timeout: 10000 }, warning);
+                    assert.match(await messageText(page), new RegExp(warning));
+
+                    // Return closes the warning, and the entry, selected again,
+                    // takes a new date in place of the refused one.
+                    await page.keyboard.press('Enter');
+                    await page.waitForFunction(() => !document.querySelector('#screen dialog'), { timeout: 10000 });
+                    await page.keyboard.type('17/08/45');
+                    await click(page, 'Command1');
+                    assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+
+                    await click(page, 'Command2');
+                    await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+                    assert.equal(await page.$eval('#ended-text', element => element.textContent), ended);
+                    assert.equal(await page.$eval('#screen', screen => screen.childElementCount), 0);
+                } finally {
+                    await browser.close();
+                }
+            });
+        }
+
+        for (const timezone of ['Asia/Jakarta', 'America/New_York']) {
+            test(`today's date and the clock in ${timezone}`, async () => {
+                const browser = await launch(browserName, { timezone });
+                try {
+                    const page = await browser.newPage();
+                    await openProgram(page, `${server.origin}/`);
+                    const expected = nowIn(timezone);
+                    const clock = await read(page, 'Label6');
+                    const date = (await read(page, 'Label7')).match(/\d+/g).map(Number);
+                    assert.deepEqual(date, [expected.day, expected.month, expected.year % 100], `date ${date}`);
+                    const difference = clockMinutes(clock) - (expected.hour * 60 + expected.minute);
+                    assert.ok(Math.abs(difference) <= 1 || Math.abs(difference) === 24 * 60 - 1, `clock ${clock}`);
+                } finally {
+                    await browser.close();
+                }
+            });
+        }
+    });
+}
+
+describe('chromium as a phone', () => {
+    test('on a 360×740 touch screen the window fits, a tap focuses the entry and text from the input method reaches it', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+            await openProgram(page, `${server.origin}/`);
+            const fits = await page.evaluate(() => {
+                const window = document.querySelector('.qt-window').getBoundingClientRect();
+                return { scrollWidth: document.documentElement.scrollWidth, left: window.left, right: window.right };
+            });
+            assert.ok(fits.scrollWidth <= 360 && fits.left >= 0 && fits.right <= 360, JSON.stringify(fits));
+
+            const entry = await centreOf(page, 'Text1');
+            await page.touchscreen.tap(entry.x, entry.y);
+            // The phone shows its keyboard for an editable element with the
+            // focus, unless it asks for none.
+            const focused = await page.evaluate(() => {
+                const element = document.activeElement;
+                return { tag: element.tagName, inputMode: element.inputMode, editable: element.matches('input, textarea, [contenteditable="true"]') };
+            });
+            assert.ok(focused.editable && focused.inputMode !== 'none', JSON.stringify(focused));
+
+            for (let i = 0; i < 12; i++)
+                await page.keyboard.press('Backspace');
+            // An input method inserts its text rather than pressing keys.
+            const session = await page.createCDPSession();
+            await session.send('Input.insertText', { text: '17/08/45' });
+            const run = await centreOf(page, 'Command1');
+            await page.touchscreen.tap(run.x, run.y);
+            assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+            assert.equal(await read(page, 'Label10'), '11');
+        } finally {
+            await browser.close();
+        }
+    });
+});
+
+describe('offline', () => {
+    test('after one visit the program runs with the network cut, and a new release replaces the old files whole', async () => {
+        const copy = await fs.mkdtemp(path.join(os.tmpdir(), 'ambrelune-site-'));
+        await fs.cp(site, copy, { recursive: true });
+        const local = await serve(copy);
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await openProgram(page, `${local.origin}/`);
+            await page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+            });
+            await page.waitForFunction(async () => (await caches.keys()).length === 1);
+            const [firstCache] = await page.evaluate(() => caches.keys());
+
+            await local.stop();
+            await page.reload();
+            await openProgram(page, `${local.origin}/`);
+            await page.keyboard.type('17/08/45');
+            await click(page, 'Command1');
+            assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+
+            // The next release: the same files, named by another version.
+            const release = await page.evaluate(() => document.documentElement.dataset.release);
+            for (const file of ['index.html', 'service-worker.js']) {
+                const text = await fs.readFile(path.join(copy, file), 'utf8');
+                await fs.writeFile(path.join(copy, file), text.replaceAll(release, `${release}.1`));
+            }
+            await local.start();
+            await openProgram(page, `${local.origin}/`);
+            assert.equal(await page.evaluate(() => document.documentElement.dataset.release), `${release}.1`);
+            await page.waitForFunction(async first => {
+                const names = await caches.keys();
+                return names.length === 1 && names[0] !== first;
+            }, { timeout: 30000 }, firstCache);
+
+            // Offline again, the new release, whole.
+            await local.stop();
+            await openProgram(page, `${local.origin}/`);
+            assert.equal(await page.evaluate(() => document.documentElement.dataset.release), `${release}.1`);
+            await page.keyboard.type('17/08/45');
+            await click(page, 'Command1');
+            assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+        } finally {
+            await browser.close();
+            await local.stop().catch(() => {});
+            await fs.rm(copy, { recursive: true, force: true });
+        }
+    });
+});
