@@ -106,41 +106,38 @@ export async function launch(browser, { language = 'en-US', timezone = 'UTC' } =
 
 // Opens the page and waits until the program's window is up, with what Qt
 // gives a screen reader turned on: Qt adds it once a screen reader asks for
-// it through a button only a screen reader meets.
+// it through a button only a screen reader meets. Qt keeps its screen in a
+// shadow tree, which '>>>' looks into.
 export async function openProgram(page, url) {
     await page.goto(url);
-    await page.waitForSelector(".qt-window", { timeout: 60000 });
+    await page.waitForSelector('>>> .qt-window', { timeout: 60000 });
     await page.waitForFunction(() => document.getElementById('loading').hidden, { timeout: 60000 });
-    await page.evaluate(() => {
-        for (const button of document.querySelectorAll('#screen button')) {
-            if (button.textContent === 'Enable Screen Reader')
-                button.click();
-        }
-    });
-    await page.waitForSelector('[id$=".Label4"]');
+    const enable = await page.$('>>> button.hidden-visually-read-by-screen-reader');
+    await enable?.evaluate(button => button.click());
+    await page.waitForSelector('>>> [id$=".Label4"]');
 }
 
 // What the browser's accessibility tree has for the control NAME (an object
 // name of the window, such as Label4): its name, or for a text its value.
-export function read(page, name) {
-    return page.$eval(`[id$=".${name}"]`, element => element.value ?? element.textContent);
+export async function read(page, name) {
+    const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
+    return element.evaluate(element => element.value ?? element.textContent);
 }
 
 // Waits until the control NAME reads as EXPECTED, and gives what it reads.
 export async function waitForText(page, name, expected) {
-    await page.waitForFunction(
-        (name, expected) => {
-            const element = document.querySelector(`[id$=".${name}"]`);
-            return element && (element.value ?? element.textContent) === expected;
-        },
-        { timeout: 10000 }, name, expected).catch(() => {});
+    const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
+    await element.evaluate(async (element, expected) => {
+        for (let tries = 0; tries < 100 && (element.value ?? element.textContent) !== expected; tries++)
+            await new Promise(resolve => setTimeout(resolve, 100));
+    }, expected);
     return read(page, name);
 }
 
 // The middle of the control NAME on the screen: Qt lays each control's
 // element in the accessibility tree over the control it stands for.
 export async function centreOf(page, name) {
-    const box = await (await page.$(`[id$=".${name}"]`)).boundingBox();
+    const box = await (await page.waitForSelector(`>>> [id$=".${name}"]`)).boundingBox();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
