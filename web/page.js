@@ -100,10 +100,11 @@ async function downloadProgram(url) {
     return new Blob(chunks).arrayBuffer();
 }
 
-// The screen's width that the window needs, with its frame and a margin: a
-// phone narrower than this shows the page scaled down to fit, as it would a
-// desktop page, rather than scrolling sideways.
-const neededWidth = 340;
+// The page's width that the window needs, with its frame and a margin, that
+// of the common Android phone: a phone narrower than this shows the page
+// scaled down to fit, as it would a desktop page, rather than scrolling
+// sideways.
+const neededWidth = 360;
 
 function fitNarrowScreen() {
     if (window.screen.width < neededWidth) {

@@ -118,19 +118,24 @@ export async function openProgram(page, url) {
 }
 
 // What the browser's accessibility tree has for the control NAME (an object
-// name of the window, such as Label4): its name, or for a text its value.
+// name of the window, such as Label4): Qt gives a label as a read-only text
+// whose value is the label's accessible name, a button as a button named by
+// its text.
 export async function read(page, name) {
     const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
-    return element.evaluate(element => element.value ?? element.textContent);
+    return element.evaluate(element => element.tagName === 'TEXTAREA' ? element.value : element.textContent);
 }
 
-// Waits until the control NAME reads as EXPECTED, and gives what it reads.
-export async function waitForText(page, name, expected) {
+// Waits until the control NAME reads as a text that MATCHES (a string, or a
+// regular expression), and gives what it reads.
+export async function waitForText(page, name, matches) {
     const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
-    await element.evaluate(async (element, expected) => {
-        for (let tries = 0; tries < 100 && (element.value ?? element.textContent) !== expected; tries++)
+    const pattern = matches instanceof RegExp ? matches.source : `^${matches.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
+    await element.evaluate(async (element, pattern) => {
+        const text = () => (element.tagName === 'TEXTAREA' ? element.value : element.textContent);
+        for (let tries = 0; tries < 100 && !new RegExp(pattern).test(text()); tries++)
             await new Promise(resolve => setTimeout(resolve, 100));
-    }, expected);
+    }, pattern);
     return read(page, name);
 }
 
@@ -146,11 +151,14 @@ export async function click(page, name) {
     await page.mouse.click(x, y);
 }
 
-// The text of the open message box, as its elements in the accessibility
-// tree give it, or '' when none is open.
-export function messageText(page) {
-    return page.evaluate(() => {
-        const box = document.querySelector('dialog, [id*="QMessageBox"]');
-        return box ? box.closest('.qt-window')?.innerText ?? box.textContent : '';
-    });
+// The title and text of the open message box, as its elements in the
+// accessibility tree give them, once it is open.
+export async function messageText(page) {
+    const box = await page.waitForSelector('>>> [id$=".qt_msgbox_label"]', { timeout: 10000 });
+    return box.evaluate(label => `${label.closest('.qt-window').querySelector('[id$="QMessageBox"]').textContent}\n${label.value}`);
+}
+
+export async function waitForMessageClosed(page) {
+    await page.waitForFunction(() => !document.getElementById('qt-shadow-container').shadowRoot.querySelector('[id*="QMessageBox"]'),
+        { timeout: 10000 });
 }

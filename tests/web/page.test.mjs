@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { centreOf, click, launch, messageText, openProgram, read, serve, waitForText } from './browser.mjs';
+import { centreOf, click, launch, messageText, openProgram, read, serve, waitForMessageClosed, waitForText } from './browser.mjs';
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
 const title = 'Corvessa University, Japan';
@@ -94,15 +94,12 @@ for (const browserName of ['chromium', 'firefox']) {
                     await openProgram(page, `${server.origin}/`);
                     await page.keyboard.type('1/2/2003');
                     await click(page, 'Command1');
-                    await page.waitForFunction(warning => document.body.innerText.includes(warning)
-                        || [...document.querySelectorAll('#screen textarea, #screen dialog')]
-                            .some(element => element.textContent.includes(warning)), { timeout: 10000 }, warning);
                     assert.match(await messageText(page), new RegExp(warning));
 
                     // Return closes the warning, and the entry, selected again,
                     // takes a new date in place of the refused one.
                     await page.keyboard.press('Enter');
-                    await page.waitForFunction(() => !document.querySelector('#screen dialog'), { timeout: 10000 });
+                    await waitForMessageClosed(page);
                     await page.keyboard.type('17/08/45');
                     await click(page, 'Command1');
                     assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
@@ -124,7 +121,7 @@ for (const browserName of ['chromium', 'firefox']) {
                     const page = await browser.newPage();
                     await openProgram(page, `${server.origin}/`);
                     const expected = nowIn(timezone);
-                    const clock = await read(page, 'Label6');
+                    const clock = await waitForText(page, 'Label6', /\d/);
                     const date = (await read(page, 'Label7')).match(/\d+/g).map(Number);
                     assert.deepEqual(date, [expected.day, expected.month, expected.year % 100], `date ${date}`);
                     const difference = clockMinutes(clock) - (expected.hour * 60 + expected.minute);
@@ -138,41 +135,53 @@ for (const browserName of ['chromium', 'firefox']) {
 }
 
 describe('chromium as a phone', () => {
-    test('on a 360×740 touch screen the window fits, a tap focuses the entry and text from the input method reaches it', async () => {
-        const browser = await launch('chromium');
-        try {
-            const page = await browser.newPage();
-            await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-            await openProgram(page, `${server.origin}/`);
-            const fits = await page.evaluate(() => {
-                const window = document.querySelector('.qt-window').getBoundingClientRect();
-                return { scrollWidth: document.documentElement.scrollWidth, left: window.left, right: window.right };
-            });
-            assert.ok(fits.scrollWidth <= 360 && fits.left >= 0 && fits.right <= 360, JSON.stringify(fits));
+    // 360 pixels is the common Android phone; on a narrower one the page is
+    // shown scaled down, as a phone shows a page wider than itself.
+    for (const width of [360, 320]) {
+        test(`on a ${width}×740 touch screen the window fits, a tap focuses the entry and text from the input method reaches it`, async () => {
+            const browser = await launch('chromium');
+            try {
+                const page = await browser.newPage();
+                await page.setViewport({ width, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+                await openProgram(page, `${server.origin}/`);
+                // The window within the page, and the page not to be moved
+                // sideways, also once a tap has put Qt's text field at the entry.
+                const assertFits = async () => {
+                    const window = await (await page.$('>>> .qt-window')).boundingBox();
+                    const { pageWidth, scrolled } = await page.evaluate(() => {
+                        window.scrollTo(100, 0);
+                        return { pageWidth: window.innerWidth, scrolled: window.scrollX };
+                    });
+                    assert.ok(window.x >= 0 && window.x + window.width <= pageWidth && scrolled === 0,
+                        JSON.stringify({ window, pageWidth, scrolled }));
+                };
+                await assertFits();
 
-            const entry = await centreOf(page, 'Text1');
-            await page.touchscreen.tap(entry.x, entry.y);
-            // The phone shows its keyboard for an editable element with the
-            // focus, unless it asks for none.
-            const focused = await page.evaluate(() => {
-                const element = document.activeElement;
-                return { tag: element.tagName, inputMode: element.inputMode, editable: element.matches('input, textarea, [contenteditable="true"]') };
-            });
-            assert.ok(focused.editable && focused.inputMode !== 'none', JSON.stringify(focused));
+                const entry = await centreOf(page, 'Text1');
+                await page.touchscreen.tap(entry.x, entry.y);
+                // A phone shows its keyboard for an editable element with the
+                // focus, unless that asks for none.
+                const focused = await page.evaluate(() => {
+                    const element = document.activeElement;
+                    return { tag: element.tagName, inputMode: element.inputMode, editable: element.matches('input, textarea, [contenteditable="true"]') };
+                });
+                assert.ok(focused.editable && focused.inputMode !== 'none', JSON.stringify(focused));
+                await assertFits();
 
-            for (let i = 0; i < 12; i++)
-                await page.keyboard.press('Backspace');
-            // An input method inserts its text rather than pressing keys.
-            const session = await page.createCDPSession();
-            await session.send('Input.insertText', { text: '17/08/45' });
-            const run = await centreOf(page, 'Command1');
-            await page.touchscreen.tap(run.x, run.y);
-            assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
-            assert.equal(await read(page, 'Label10'), '11');
-        } finally {
-            await browser.close();
-        }
-    });
+                for (let i = 0; i < 12; i++)
+                    await page.keyboard.press('Backspace');
+                // An input method inserts its text rather than pressing keys.
+                const session = await page.createCDPSession();
+                await session.send('Input.insertText', { text: '17/08/45' });
+                const run = await centreOf(page, 'Command1');
+                await page.touchscreen.tap(run.x, run.y);
+                assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+                assert.equal(await read(page, 'Label10'), '11');
+            } finally {
+                await browser.close();
+            }
+        });
+    }
 });
 
 describe('offline', () => {
