@@ -134,6 +134,64 @@ for (const browserName of ['chromium', 'firefox']) {
     });
 }
 
+describe('chromium\'s accessibility tree', () => {
+    test('has the captions, RUN and EXIT by name, and after RUN the day, the market day and the neton', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await openProgram(page, `${server.origin}/`);
+            await page.keyboard.type('17/08/45');
+            await click(page, 'Command1');
+            await waitForText(page, 'Label4', "Jum'at");
+            // What a screen reader is given: the browser's own tree, each
+            // node by its role, name and value.
+            const nodes = [];
+            const walk = node => {
+                nodes.push(`${node.role} ${node.name ?? ''}${node.value === undefined ? '' : `: ${node.value}`}`);
+                (node.children ?? []).forEach(walk);
+            };
+            walk(await page.accessibility.snapshot());
+            for (const expected of [
+                'textbox : Enter the date (dd/mm/yy):',
+                'textbox : The Javanese day  is:',
+                'button RUN',
+                'button EXIT',
+                "textbox : Jum'at",
+                'textbox : Market day (pasaran): Legi',
+                'textbox : Neton =',
+                'textbox : 11',
+            ])
+                assert.ok(nodes.includes(expected), `${expected} in\n${nodes.join('\n')}`);
+        } finally {
+            await browser.close();
+        }
+    });
+});
+
+describe('chromium, a tab put away', () => {
+    test('shows the right time at once when it comes back', async () => {
+        const browser = await launch('chromium', { language: 'id-ID' });
+        try {
+            const page = await browser.newPage();
+            await openProgram(page, `${server.origin}/`);
+            await waitForText(page, 'Label6', /\d/);
+            // A tab out of sight has its timers held back, a frozen one
+            // stopped: Timer1 misses its ticks until the tab comes back.
+            const session = await page.createCDPSession();
+            await session.send('Page.setWebLifecycleState', { state: 'frozen' });
+            await new Promise(resolve => setTimeout(resolve, 4000));
+            await session.send('Page.setWebLifecycleState', { state: 'active' });
+            const shown = (await read(page, 'Label6')).match(/\d+/g).map(Number);
+            const now = new Date();
+            const seconds = ([hours, minutes, secs]) => hours * 3600 + minutes * 60 + secs;
+            const difference = (seconds([now.getUTCHours(), now.getUTCMinutes(), now.getUTCSeconds()]) - seconds(shown) + 86400) % 86400;
+            assert.ok(difference >= 0 && difference <= 1, `the clock shows ${shown.join('.')} at ${now.toISOString()}`);
+        } finally {
+            await browser.close();
+        }
+    });
+});
+
 describe('chromium as a phone', () => {
     // 360 pixels is the common Android phone; on a narrower one the page is
     // shown scaled down, as a phone shows a page wider than itself.
