@@ -52,7 +52,7 @@ after(async () => {
 
 for (const browserName of ['chromium', 'firefox']) {
     describe(`${browserName}`, () => {
-        test('the page loads with its title and icon, from its own folder only, and RUN answers', async () => {
+        test('the page loads with its title and icon, from its own folder only, without an error, and RUN answers', async () => {
             const browser = await launch(browserName);
             try {
                 const page = await browser.newPage();
@@ -64,6 +64,14 @@ for (const browserName of ['chromium', 'firefox']) {
                         elsewhere.push(request.url());
                 });
                 page.on('requestfailed', request => failed.push(request.url()));
+                // What the page's Content-Security-Policy refuses, and errors
+                // nothing caught, the browser reports on the console.
+                const errors = [];
+                page.on('console', message => {
+                    if (message.type() === 'error')
+                        errors.push(message.text());
+                });
+                page.on('pageerror', error => errors.push(error.message));
                 page.on('response', response => {
                     if (response.status() >= 400)
                         failed.push(`${response.status()} ${response.url()}`);
@@ -81,6 +89,7 @@ for (const browserName of ['chromium', 'firefox']) {
                 assert.equal(await read(page, 'Label10'), '11');
                 assert.deepEqual(elsewhere, []);
                 assert.deepEqual(failed, []);
+                assert.deepEqual(errors, []);
             } finally {
                 await browser.close();
             }
