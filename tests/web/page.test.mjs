@@ -251,6 +251,44 @@ describe('chromium as a phone', () => {
     }
 });
 
+describe('where the program cannot run', () => {
+    test('a browser without WebAssembly is told so', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            // As an old browser, or one whose WebAssembly is turned off by a policy.
+            await page.evaluateOnNewDocument(() => delete globalThis.WebAssembly);
+            await page.goto(`${server.origin}/`);
+            await page.waitForSelector('#problem:not([hidden])', { timeout: 10000 });
+            assert.match(await page.$eval('#problem-text', text => text.textContent), /does not support WebAssembly/);
+        } finally {
+            await browser.close();
+        }
+    });
+
+    test('a download that fails is said, and Try again loads the program once it can', async () => {
+        const copy = await fs.mkdtemp(path.join(os.tmpdir(), 'ambrelune-site-'));
+        await fs.cp(site, copy, { recursive: true });
+        await fs.rename(path.join(copy, 'ambrelune.wasm'), path.join(copy, 'ambrelune.wasm.away'));
+        const local = await serve(copy);
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await page.goto(`${local.origin}/`);
+            await page.waitForSelector('#problem:not([hidden])', { timeout: 30000 });
+            assert.match(await page.$eval('#problem-text', text => text.textContent), /could not be downloaded/);
+
+            await fs.rename(path.join(copy, 'ambrelune.wasm.away'), path.join(copy, 'ambrelune.wasm'));
+            await Promise.all([page.waitForNavigation(), page.click('#retry')]);
+            await page.waitForSelector('>>> .qt-window', { timeout: 60000 });
+        } finally {
+            await browser.close();
+            await local.stop();
+            await fs.rm(copy, { recursive: true, force: true });
+        }
+    });
+});
+
 describe('offline', () => {
     test('after one visit the program runs with the network cut, and a new release replaces the old files whole', async () => {
         const copy = await fs.mkdtemp(path.join(os.tmpdir(), 'ambrelune-site-'));
