@@ -290,7 +290,7 @@ describe('where the program cannot run', () => {
 });
 
 describe('offline', () => {
-    test('after one visit the program runs with the network cut, and a new release replaces the old files whole', async () => {
+    test('the page can be installed, after one visit runs with the network cut, and a new release replaces the old files whole', async () => {
         const copy = await fs.mkdtemp(path.join(os.tmpdir(), 'ambrelune-site-'));
         await fs.cp(site, copy, { recursive: true });
         const local = await serve(copy);
@@ -301,6 +301,11 @@ describe('offline', () => {
             await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
             });
+            // What Chromium asks of a page before it offers to install it
+            // (a phone's "Add to home screen" as an app).
+            const session = await page.createCDPSession();
+            assert.deepEqual(await session.send('Page.getInstallabilityErrors'), { installabilityErrors: [] });
+            assert.deepEqual((await session.send('Page.getAppManifest')).errors, []);
             await page.waitForFunction(async () => (await caches.keys()).length === 1);
             const [firstCache] = await page.evaluate(() => caches.keys());
 
