@@ -177,6 +177,24 @@ describe('chromium\'s accessibility tree', () => {
     });
 });
 
+describe('chromium, the window\'s close button', () => {
+    test('ends the program as EXIT does', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await openProgram(page, `${server.origin}/`);
+            // The last button of the title bar that Qt draws in the page.
+            const buttons = await page.$$('>>> .title-bar .action-button');
+            const boxes = (await Promise.all(buttons.map(button => button.boundingBox()))).filter(box => box?.width > 0);
+            const close = boxes.at(-1);
+            await page.mouse.click(close.x + close.width / 2, close.y + close.height / 2);
+            await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+        } finally {
+            await browser.close();
+        }
+    });
+});
+
 describe('chromium, a tab put away', () => {
     test('shows the right time at once when it comes back', async () => {
         const browser = await launch('chromium', { language: 'id-ID' });
