@@ -1,88 +1,248 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
-# The installer under Wine, as an administrator deploys it: a silent install
-# for the current user puts the program in %LOCALAPPDATA%\Programs, the
-# Start-menu entry and the entry of Apps & features in place; the installed
-# program starts and EXIT ends it; a silent uninstall then leaves no file
-# and no registry key of the program's, and the rest of the user's files as
-# they were.
+# The installer under Wine, silent, as an administrator deploys it, and on
+# the paths users walk:
+# - an install for the current user: the program in %LOCALAPPDATA%\Programs,
+#   the Start-menu entry, the Apps & features entry; the program starts; the
+#   uninstall leaves no file and no key of the program's, and the user's own
+#   file in its folder;
+# - upgrades: NEWER_SETUP (the same program, a version up, one file fewer)
+#   over SETUP leaves the newer version alone; itself again repairs; SETUP
+#   over it is refused and changes nothing;
+# - the program running: neither an install over it nor an uninstall
+#   touches a file;
+# - for every user (/AllUsers): Program Files, HKLM, the Start menu of all;
+# - a folder with spaces and letters outside ASCII, for the installer and
+#   the zip, whose program finds its plugins and translations; the
+#   Start-menu entry starts it;
+# - folders that cannot be written, and an installer cut short: refused,
+#   nothing installed.
 #
-# usage: installer_session.sh SETUP_EXE DESKTOP_ID (WINEPREFIX set up), on a display as on_display.sh gives one
+# usage: installer_session.sh SETUP NEWER_SETUP DESKTOP_ID UIA_TREE, in a Wine session on a display
 set -euo pipefail
+. "$(dirname "$0")/wine.sh"
 
 setup=$1
-desktop_id=$2
+newer_setup=$2
+desktop_id=$3
+uia_tree=$4
+title='Corvessa University, Japan'
+uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$desktop_id"
 
-key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$desktop_id"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
+# The version an installer is named by.
+version_of() {
+    basename "$1" | sed -n 's/^ambrelune-\(.*\)-windows-x86_64-setup\.exe$/\1/p'
 }
-
-unix_path() {
-    winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"
-}
+version=$(version_of "$setup")
+newer_version=$(version_of "$newer_setup")
 
 # The files of the Wine prefix a program could have touched, the user's and
-# the programs', without Wine's own temporary files, and without the folder
-# of the user's programs: it is Windows' own (a known folder), which the
-# installer makes where it is missing and leaves for the programs after.
+# the programs', without Wine's own temporary files, and without the folders
+# of the user's programs: Windows' own (known folders), which the installer
+# makes where they are missing and leaves for the programs after.
 user_files() {
     (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune \
         -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
 }
 
+# registry_value HIVE NAME
 registry_value() {
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+    wine reg query "$1\\$uninstall_key" /v "$2" 2>/dev/null | tr -d '\r' |
+        awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
 }
 
-install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
+has_key() {
+    wine reg query "$1\\$uninstall_key" >/dev/null 2>&1
+}
+
+# The version in the version resource of the program in FOLDER. The
+# resource's words are UTF-16: a key, NULs up to the next word boundary, the value.
+program_version() {
+    wrestool --extract --raw --type=16 "$1/ambrelune.exe" | python3 -c '
+import re, sys
+print(re.search("ProductVersion\0+([^\0]*)", sys.stdin.buffer.read().decode("utf-16-le", "replace")).group(1))'
+}
+
+# The files in FOLDER, with their checksums.
+folder_state() {
+    (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum)
+}
+
+# install SETUP ARGUMENT...: a silent install; its exit status.
+install() {
+    local status=0
+    wine "$@" /S || status=$?
+    return $status
+}
+
+# uninstall FOLDER: a silent uninstall. The uninstaller runs a copy of
+# itself from the temporary folder and ends at once; the copy is waited for.
+uninstall() {
+    wine "$1/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
+    wait_for_programs '\\~nsu' || fail "the uninstaller did not end"
+}
+
+# start_program COMMAND...: the program started, its window focused.
+start_program() {
+    "$@" &
+    window=$(wait_for_window "$title") || fail "$* opened no window"
+    xdotool windowfocus --sync "$window"
+    sleep 1
+}
+
+# exit_program: EXIT pressed, and the program has ended with status 0.
+exit_program() {
+    xdotool windowfocus --sync "$window"
+    press Tab Tab space
+    wait_until_no_window "$title" || fail "EXIT did not end the program"
+    wait_for_programs 'ambrelune\.exe' || fail "the program did not end after EXIT"
+}
+
+read_window() {
+    wine "$uia_tree" "$title" | tr -d '\r'
+}
+
+user_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
+all_users_dir=$(unix_path '%ProgramW6432%')/Ambrelune
 start_menu_entry=$(unix_path '%APPDATA%')/Microsoft/Windows/Start\ Menu/Programs/Ambrelune.lnk
+all_users_start_menu_entry=$(unix_path '%ProgramData%')/Microsoft/Windows/Start\ Menu/Programs/Ambrelune.lnk
 before=$(user_files)
 
-wine "$setup" /S || fail "the silent install ended with status $?"
-[ -f "$install_dir/ambrelune.exe" ] || fail "no ambrelune.exe in $install_dir"
-[ -f "$install_dir/uninstall.exe" ] || fail "no uninstaller in $install_dir"
+# Nothing of the program's left, and the rest as it was.
+check_nothing_left() {
+    [ ! -e "$user_dir" ] || fail "$1 left $(find "$user_dir" | head -n 5)"
+    [ ! -e "$all_users_dir" ] || fail "$1 left $(find "$all_users_dir" | head -n 5)"
+    [ ! -e "$start_menu_entry" ] && [ ! -e "$all_users_start_menu_entry" ] || fail "$1 left a Start-menu entry"
+    ! has_key HKCU && ! has_key HKLM || fail "$1 left the Apps & features entry"
+    [ "$before" = "$(user_files)" ] || fail "$1 did not leave the files as they were: $(diff <(echo "$before") <(user_files))"
+}
+
+# --- An install for the current user, and its uninstall.
+install "$setup" || fail "the silent install ended with status $?"
+[ -f "$user_dir/ambrelune.exe" ] || fail "no ambrelune.exe in $user_dir"
+[ -f "$user_dir/uninstall.exe" ] || fail "no uninstaller in $user_dir"
 [ -f "$start_menu_entry" ] || fail "no Start-menu entry $start_menu_entry"
 for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString EstimatedSize; do
-    [ -n "$(registry_value "$value")" ] || fail "Apps & features has no $value"
+    [ -n "$(registry_value HKCU "$value")" ] || fail "Apps & features has no $value"
 done
-[ "$(registry_value DisplayName)" = Ambrelune ] || fail "Apps & features names it \"$(registry_value DisplayName)\""
-[ "$(registry_value Publisher)" = "The Ambrelune authors" ] || fail "Apps & features gives its publisher as \"$(registry_value Publisher)\""
+[ "$(registry_value HKCU DisplayName)" = Ambrelune ] || fail "Apps & features names it \"$(registry_value HKCU DisplayName)\""
+[ "$(registry_value HKCU Publisher)" = "The Ambrelune authors" ] || fail "Apps & features gives its publisher as \"$(registry_value HKCU Publisher)\""
 # The installer's name, Apps & features and the program's version resource
 # give the same version.
-version=$(basename "$setup" | sed -n 's/^ambrelune-\(.*\)-windows-x86_64-setup\.exe$/\1/p')
-[ "$(registry_value DisplayVersion)" = "$version" ] || fail "Apps & features gives version \"$(registry_value DisplayVersion)\", the installer's name $version"
-# The resource's words are UTF-16: a key, NULs up to the next word boundary, the value.
-resource_version=$(wrestool --extract --raw --type=16 "$install_dir/ambrelune.exe" | python3 -c '
-import re, sys
-print(re.search("ProductVersion\0+([^\0]*)", sys.stdin.buffer.read().decode("utf-16-le", "replace")).group(1))')
-[ "$resource_version" = "$version" ] || fail "the program's version resource gives \"$resource_version\", the installer's name $version"
+[ "$(registry_value HKCU DisplayVersion)" = "$version" ] || fail "Apps & features gives version \"$(registry_value HKCU DisplayVersion)\", the installer's name $version"
+[ "$(program_version "$user_dir")" = "$version" ] || fail "the program's version resource gives \"$(program_version "$user_dir")\", the installer's name $version"
+! has_key HKLM || fail "an install for the current user wrote to HKLM"
 
 # The installed program starts, from a folder other than its own.
-cd /
-wine "$install_dir/ambrelune.exe" &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Corvessa University, Japan$' | head -n 1) \
-    || fail "the installed program opened no window"
-xdotool windowfocus --sync "$window"
-sleep 1
-xdotool key --delay 50 Tab Tab space
-status=0
-timeout 20 tail --pid="$pid" -f /dev/null || fail "EXIT did not end the installed program"
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+(cd / && start_program wine "$user_dir/ambrelune.exe")
+exit_program
 
-# The uninstaller runs a copy of itself from the temporary folder and ends
-# at once; the copy is done when Wine has no process left.
-wine "$install_dir/uninstall.exe" /S || fail "the silent uninstall ended with status $?"
-wineserver --wait
-[ ! -e "$install_dir" ] || fail "the uninstall left $(find "$install_dir" | head -n 5)"
-[ ! -e "$start_menu_entry" ] || fail "the uninstall left the Start-menu entry"
-wine reg query "$key" >/dev/null 2>&1 && fail "the uninstall left $key"
-grep -il ambrelune "$WINEPREFIX"/*.reg && fail "the uninstall left the registry entries above"
-after=$(user_files)
-[ "$before" = "$after" ] || fail "the uninstall did not leave the files as they were: $(diff <(echo "$before") <(echo "$after"))"
-echo "PASS: the installer under Wine installs, starts and uninstalls the program"
+# A file of the user's in the folder stays, and so does the folder.
+echo "my notes" >"$user_dir/notes.txt"
+uninstall "$user_dir"
+[ "$(ls -A "$user_dir")" = notes.txt ] || fail "the uninstall did not leave the user's file alone: $(ls -A "$user_dir")"
+rm -r "$user_dir"
+check_nothing_left "the uninstall"
+echo "PASS: a silent install for the current user, the program started, the uninstall"
+
+# --- Upgrades.
+install "$setup" || fail "the install of $version ended with status $?"
+install "$newer_setup" || fail "the install of $newer_version over $version ended with status $?"
+[ "$(registry_value HKCU DisplayVersion)" = "$newer_version" ] || fail "after the upgrade, Apps & features gives version $(registry_value HKCU DisplayVersion)"
+[ "$(program_version "$user_dir")" = "$newer_version" ] || fail "after the upgrade, the program is version $(program_version "$user_dir")"
+[ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -c "$desktop_id")" -eq 1 ] || fail "after the upgrade, Apps & features lists it more than once"
+[ "$(find "$(dirname "$start_menu_entry")" -iname '*ambrelune*' | wc -l)" -eq 1 ] || fail "after the upgrade, the Start menu has more than one entry"
+# Only the newer version's files: those of its zip, and the uninstaller.
+newer_files=$( (unzip -Z1 "${newer_setup%-setup.exe}.zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|./\1|p'; echo ./uninstall.exe) | LC_ALL=C sort)
+[ "$(cd "$user_dir" && find . -type f | LC_ALL=C sort)" = "$newer_files" ] ||
+    fail "after the upgrade, the folder does not hold the newer version's files alone: $(diff <(echo "$newer_files") <(cd "$user_dir" && find . -type f | LC_ALL=C sort))"
+upgraded=$(folder_state "$user_dir")
+
+# The same version again puts back what went missing.
+rm "$user_dir/Qt6Core.dll"
+install "$newer_setup" || fail "installing $newer_version again ended with status $?"
+[ "$(folder_state "$user_dir")" = "$upgraded" ] || fail "installing $newer_version again did not repair it"
+
+# An older version over it is refused, and nothing changes.
+status=0
+install "$setup" || status=$?
+[ "$status" -eq 2 ] || fail "installing $version over $newer_version ended with status $status, not 2"
+[ "$(folder_state "$user_dir")" = "$upgraded" ] || fail "installing $version over $newer_version changed the folder"
+[ "$(registry_value HKCU DisplayVersion)" = "$newer_version" ] || fail "installing $version over $newer_version changed Apps & features"
+echo "PASS: $newer_version over $version upgrades, $newer_version again repairs, $version over it is refused"
+
+# --- The program running: an install over it and an uninstall wait for it
+# to be closed; silent, they end and change nothing.
+start_program wine "$user_dir/ambrelune.exe"
+status=0
+install "$newer_setup" || status=$?
+[ "$status" -eq 2 ] || fail "a silent install over the running program ended with status $status, not 2"
+[ "$(folder_state "$user_dir")" = "$upgraded" ] || fail "a silent install over the running program changed its folder"
+uninstall "$user_dir"
+[ "$(folder_state "$user_dir")" = "$upgraded" ] || fail "a silent uninstall of the running program changed its folder"
+has_key HKCU || fail "a silent uninstall of the running program removed its Apps & features entry"
+exit_program
+uninstall "$user_dir"
+check_nothing_left "the uninstall after the program ended"
+echo "PASS: with the program running, a silent install and uninstall change nothing"
+
+# --- For every user of the machine.
+install "$setup" /AllUsers || fail "the install for all users ended with status $?"
+[ -f "$all_users_dir/ambrelune.exe" ] || fail "an install for all users put no ambrelune.exe in $all_users_dir"
+[ -f "$all_users_start_menu_entry" ] || fail "an install for all users made no Start-menu entry for all"
+[ "$(registry_value HKLM DisplayVersion)" = "$version" ] || fail "an install for all users is not in HKLM"
+! has_key HKCU && [ ! -e "$user_dir" ] && [ ! -e "$start_menu_entry" ] || fail "an install for all users wrote to the current user's"
+install "$newer_setup" /AllUsers || fail "the upgrade for all users ended with status $?"
+[ "$(registry_value HKLM DisplayVersion)" = "$newer_version" ] && [ "$(program_version "$all_users_dir")" = "$newer_version" ] ||
+    fail "the upgrade for all users left version $(registry_value HKLM DisplayVersion)"
+uninstall "$all_users_dir"
+check_nothing_left "the uninstall for all users"
+echo "PASS: an install for all users, its upgrade and its uninstall"
+
+# --- Any folder.
+odd_folder='C:\Program Files\Kalender Jawa – Ñ'
+odd_dir=$(winepath -u "$odd_folder")
+install "$newer_setup" "/D=$odd_folder" || fail "the install into $odd_folder ended with status $?"
+[ -f "$odd_dir/ambrelune.exe" ] || fail "no ambrelune.exe in $odd_dir"
+[ "$(registry_value HKCU InstallLocation)" = "$odd_folder" ] || fail "Apps & features gives the folder as $(registry_value HKCU InstallLocation)"
+# Its translations are found: Indonesian.
+start_program env LANG=id_ID.UTF-8 wine "$odd_dir/ambrelune.exe"
+grep -qxF "Pasaran: belum dihitung" <<<"$(read_window)" || fail "from $odd_folder, the program did not speak Indonesian: $(read_window)"
+exit_program
+start_program wine start /unix "$start_menu_entry"
+exit_program
+uninstall "$odd_dir"
+check_nothing_left "the uninstall from $odd_folder"
+zip_dir=$(unix_path '%USERPROFILE%')/Desktop/Kalender\ Jawa\ –\ Ñ
+mkdir -p "$zip_dir"
+unzip -q "${setup%-setup.exe}.zip" -d "$zip_dir"
+start_program env LANG=id_ID.UTF-8 wine "$zip_dir/$(basename "${setup%-setup.exe}")/ambrelune.exe"
+grep -qxF "Pasaran: belum dihitung" <<<"$(read_window)" || fail "unzipped in $zip_dir, the program did not speak Indonesian"
+exit_program
+rm -r "$zip_dir"
+echo "PASS: installed into and unzipped in a folder named \"Kalender Jawa – Ñ\""
+
+# --- Folders that cannot be written: a drive that does not exist, and one
+# that cannot be written (Linux's /proc).
+for folder in 'Q:\Ambrelune' 'Z:\proc\Ambrelune'; do
+    status=0
+    install "$setup" "/D=$folder" || status=$?
+    [ "$status" -eq 2 ] || fail "the install into $folder ended with status $status, not 2"
+    check_nothing_left "the install into $folder"
+done
+
+# --- An installer cut short, as a download that stopped: NSIS's own check
+# refuses it, with its message.
+damaged=$(dirname "$(unix_path '%TEMP%')")/damaged-setup.exe
+head -c "$(($(stat -c %s "$setup") - 100000))" "$setup" >"$damaged"
+wine "$damaged" &
+pid=$!
+wait_for_window 'NSIS Error' >/dev/null || fail "the installer cut short did not say so"
+press Return
+status=0
+wait "$pid" || status=$?
+[ "$status" -ne 0 ] || fail "the installer cut short ended with status 0"
+rm "$damaged"
+check_nothing_left "the installer cut short"
+echo "PASS: unwritable folders and a damaged installer are refused, and nothing is installed"

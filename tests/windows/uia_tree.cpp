@@ -3,9 +3,9 @@
 
 // What Windows' UI Automation, through which Narrator and NVDA read a
 // program, is given by the window whose title is the argument: the size of
-// its client area in pixels on the first line, then the name of each element
-// under the window, one a line, in the order of UI Automation's tree, in
-// UTF-8. It exits with 1 when there is no such window or UI Automation
+// its client area in the screen's pixels on the first line, then the name
+// of each element under the window, one a line, in the order of UI
+// Automation's tree, in UTF-8. It exits with 1 when there is no such window or UI Automation
 // cannot read it.
 //
 //     uia_tree.exe "Corvessa University, Japan"
@@ -51,6 +51,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: uia_tree WINDOW_TITLE\n");
         return 2;
     }
+    // Sizes in the screen's pixels, whatever the display's scale.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     const HWND window = FindWindowA(nullptr, argv[1]);
     RECT client;
     if (!window || !GetClientRect(window, &client)) {

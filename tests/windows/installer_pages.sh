@@ -1,0 +1,137 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# The installer's pages as a person goes through them, from the keyboard, in
+# English and in Indonesian (the Windows display language, which Wine takes
+# from LANG): Cancel on the welcome, licence, users and folder pages leaves
+# nothing behind; a folder that cannot be written is refused on its page, in
+# the user's language; the install goes through to the finish page, whose
+# box starts the program. Then the uninstaller's pages, with the program
+# running: it asks for the program to be closed, and goes on once it is.
+# Each page is saved as SHOTS_DIR/installer-LANGUAGE-N-PAGE.png.
+#
+# usage: installer_pages.sh SETUP SHOTS_DIR, in a Wine session on a display
+set -euo pipefail
+. "$(dirname "$0")/wine.sh"
+
+setup=$1
+shots=$2
+title='Corvessa University, Japan'
+
+user_files() {
+    (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune \
+        -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
+}
+
+install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
+before=$(user_files)
+
+# The installer's windows: its pages, and the message boxes over them.
+installer_windows() {
+    xdotool search --onlyvisible --name "$caption" 2>/dev/null | wc -l
+}
+
+# wait_for_boxes N: N of the installer's windows are open.
+wait_for_boxes() {
+    for _ in $(seq 100); do
+        [ "$(installer_windows)" -ne "$1" ] || return 0
+        sleep 0.1
+    done
+    fail "($lang) $(installer_windows) windows of the installer open, not $1"
+}
+
+# shot N PAGE: the installer's window saved, as the page shows it.
+shot() {
+    sleep 1
+    screenshot "$(xdotool search --onlyvisible --name "$caption" | tail -n 1)" "$shots/installer-$language-$1-$2.png"
+}
+
+start_installer() {
+    LANG=$lang wine "$setup" &
+    pid=$!
+    timeout 30 xdotool search --sync --onlyvisible --name "$caption" >/dev/null || fail "($lang) the installer opened no window"
+    sleep 1
+}
+
+for lang in C.UTF-8 id_ID.UTF-8; do
+    if [ "$lang" = C.UTF-8 ]; then
+        language=en caption='^Ambrelune Setup' not_writable='the folder cannot be written to'
+    else
+        language=id caption='^Instalasi Program Ambrelune' not_writable='folder itu tidak dapat ditulisi'
+    fi
+
+    # Cancel on each page before the install, and Yes to "quit?".
+    for pages_before in 0 1 2 3; do
+        start_installer
+        for _ in $(seq "$pages_before"); do
+            press Return
+        done
+        press Escape
+        wait_for_boxes 2
+        press Return
+        timeout 20 tail --pid="$pid" -f /dev/null || fail "($lang) Cancel on page $((pages_before + 1)) did not end the installer"
+        [ "$before" = "$(user_files)" ] || fail "($lang) Cancel on page $((pages_before + 1)) left $(diff <(echo "$before") <(user_files))"
+        ! wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | grep -qi ambrelune ||
+            fail "($lang) Cancel on page $((pages_before + 1)) left a registry key"
+    done
+    echo "PASS: ($lang) Cancel on each page of the installer leaves nothing behind"
+
+    start_installer
+    shot 1 welcome
+    press Return
+    shot 2 licence
+    press Return
+    shot 3 users
+    press Return
+    shot 4 folder
+    # A folder that cannot be written is refused on its page.
+    press ctrl+a
+    xdotool type --delay 20 'Q:\Ambrelune'
+    press Return
+    wait_for_boxes 2
+    shot 5 folder-refused
+    press Return
+    wait_for_boxes 1
+    press ctrl+a
+    xdotool type --delay 20 "$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Ambrelune' | tr -d '\r')"
+    press Return
+    timeout 60 xdotool search --sync --onlyvisible --name "$caption" >/dev/null
+    for _ in $(seq 600); do
+        [ -f "$install_dir/uninstall.exe" ] && break
+        sleep 0.1
+    done
+    sleep 2
+    shot 6 finish
+    # Finish, with its box to start the program ticked.
+    press Return
+    timeout 20 tail --pid="$pid" -f /dev/null || fail "($lang) Finish did not end the installer"
+    window=$(wait_for_window "$title") || fail "($lang) the finish page did not start the program"
+    [ -f "$install_dir/ambrelune.exe" ] || fail "($lang) the installer's pages installed nothing"
+    echo "PASS: ($lang) the installer's pages, from the keyboard, install and start the program"
+
+    # The uninstaller's pages, with the program still running.
+    LANG=$lang wine "$install_dir/uninstall.exe" &
+    uncaption=$caption
+    caption='Ambrelune'
+    timeout 30 xdotool search --sync --onlyvisible --name "$caption" >/dev/null || fail "($lang) the uninstaller opened no window"
+    sleep 1
+    shot 7 uninstall
+    press Return
+    wait_for_boxes 2
+    shot 8 uninstall-program-open
+    [ -f "$install_dir/ambrelune.exe" ] || fail "($lang) the uninstaller removed the running program"
+    xdotool windowfocus --sync "$window"
+    press Tab Tab space
+    wait_until_no_window "$title" || fail "($lang) EXIT did not end the program"
+    wait_for_programs 'ambrelune\.exe' || fail "($lang) the program did not end after EXIT"
+    # Back to the message, and Retry.
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$caption" | tail -n 1)"
+    press Return
+    sleep 2
+    press Return
+    wait_for_programs '\\~nsu' || fail "($lang) the uninstaller did not end"
+    caption=$uncaption
+    [ ! -e "$install_dir" ] || fail "($lang) the uninstall left $(find "$install_dir" | head -n 5)"
+    [ "$before" = "$(user_files)" ] || fail "($lang) the uninstall left $(diff <(echo "$before") <(user_files))"
+    echo "PASS: ($lang) the uninstaller's pages wait for the program to be closed, then remove it"
+done

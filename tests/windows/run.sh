@@ -1,0 +1,38 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# Every test of the Windows program and its installer, under Wine, in a new
+# Wine prefix: the test programs (CTest), the program from the keyboard in
+# three languages, at four display scales, and the installer, silent and
+# page by page. The screenshots go to SHOTS_DIR.
+#
+# usage: run.sh BUILD_DIR PROGRAM_DIR SETUP NEWER_SETUP SHOTS_DIR, on a display as on_display.sh gives one,
+#        with WINEPREFIX, and WINEPATH for the test programs
+set -euo pipefail
+here=$(dirname "$0")
+. "$here/wine.sh"
+
+build_dir=$1
+program_dir=$2
+setup=$3
+newer_setup=$4
+shots=$5
+
+rm -rf "$WINEPREFIX"
+wineboot --init
+wineserver --wait
+start_wine_session
+# Wine keeps Linux's QT_ variables from Windows programs: these two are the
+# Windows user's own. Qt's offscreen platform on Windows reads fonts from a
+# folder, not from Windows: Wine's, which stand in for Windows' own. A test's
+# output, and Qt's warnings, go to the terminal rather than to a debugger.
+wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w /usr/share/wine/fonts)" /f >/dev/null
+wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
+
+ctest --test-dir "$build_dir" --output-on-failure
+bash "$here/wine_session.sh" "$program_dir" "$build_dir/uia_tree.exe" "$shots/screenshot.png"
+bash "$here/scaling_session.sh" "$program_dir" "$build_dir/tst_form1.exe" "$build_dir/uia_tree.exe" "$shots/screenshot-150.png"
+desktop_id=$(sed -n 's/^!define UNINSTALL_KEY ".*\\\(.*\)"$/\1/p' "$build_dir/windows/installer.nsi")
+bash "$here/installer_session.sh" "$setup" "$newer_setup" "$desktop_id" "$build_dir/uia_tree.exe"
+bash "$here/installer_pages.sh" "$setup" "$shots"
+end_wine_session

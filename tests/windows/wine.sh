@@ -1,0 +1,68 @@
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+# What the Wine sessions share, for bash scripts that source it.
+#
+# Wine's server ends a few seconds after its last program, and a program that
+# starts just then connects to a server on its way out and fails ("wine
+# client error:0: recvmsg: Connection reset by peer"). So the tests never
+# let it end on its own: one server runs, kept alive (--persistent), from
+# the start of a session until it is ended on purpose, after its programs.
+
+# start_wine_session: a new server; nothing of Wine may be running.
+start_wine_session() {
+    wineserver --persistent
+}
+
+# end_wine_session: every program of the session, and its server, ended.
+end_wine_session() {
+    wineserver --kill
+    wineserver --wait
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for_window TITLE: the id of the first visible window titled exactly
+# TITLE, within 30 s.
+wait_for_window() {
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# wait_until_no_window TITLE: within 10 s no window is titled TITLE.
+wait_until_no_window() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+press() {
+    xdotool key --delay 50 "$@"
+    sleep 0.5
+}
+
+# The Linux path of a Windows path, whose variables Windows expands.
+unix_path() {
+    winepath -u "$(wine cmd /c echo "$1" | tr -d '\r')"
+}
+
+# wait_for_programs PATTERN: within 60 s no Windows program whose command
+# line matches PATTERN runs (an uninstaller's copy of itself, say).
+wait_for_programs() {
+    for _ in $(seq 600); do
+        pgrep -f "$1" >/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# screenshot WINDOW FILE: the window as it is on the screen.
+screenshot() {
+    import -window root "$2.full.png"
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    convert "$2.full.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+    rm -f "$2.full.png"
+}
