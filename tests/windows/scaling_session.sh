@@ -28,7 +28,7 @@ set_scale() {
 for dpi in 120 144 192; do
     percent=$((dpi * 100 / 96))
     set_scale "$dpi"
-    wine "$tst_form1" -platform windows || fail "Form1's test at $percent%"
+    wine "$tst_form1" -platform windows -silent || fail "Form1's test at $percent%"
 
     wine "$program_dir/ambrelune.exe" &
     pid=$!

@@ -25,15 +25,23 @@ fail() {
 }
 
 # wait_for_window TITLE: the id of the first visible window titled exactly
-# TITLE, within 30 s.
+# TITLE, within 30 s. A search fails when a window it looks at goes in the
+# meantime (X's BadWindow), as Wine's hidden windows come and go: it is
+# searched again.
 wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local found
+    for _ in $(seq 300); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+        [ -z "$found" ] || { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
 }
 
 # wait_until_no_window TITLE: within 10 s no window is titled TITLE.
 wait_until_no_window() {
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null || return 0
+        [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] || return 0
         sleep 0.1
     done
     return 1

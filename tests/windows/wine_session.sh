@@ -12,6 +12,7 @@
 #
 # usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up), on a display as on_display.sh gives one
 set -euo pipefail
+. "$(dirname "$0")/wine.sh"
 
 program_dir=$1
 uia_tree=$2
@@ -35,15 +36,6 @@ running() {
     kill -0 "$pid" 2>/dev/null
 }
 
-wait_for_window() {
-    timeout 30 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
-
-press() {
-    xdotool key --delay 50 "$@"
-    sleep 0.5
-}
-
 read_window() {
     tree=$(wine "$uia_tree" "$title" | tr -d '\r') || fail "UI Automation cannot read the window"
 }
@@ -59,7 +51,7 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     LANG=$lang wine "$program_dir/ambrelune.exe" &
     pid=$!
 
-    window=$(wait_for_window "^$title\$") || fail "the window did not open"
+    window=$(wait_for_window "$title") || fail "the window did not open"
     xdotool windowfocus --sync "$window"
     sleep 1
     read_window
@@ -75,25 +67,15 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     for line in "Jum'at" "$(expect "$language" "Label5 after RUN on 17/08/45")" 11; do
         has_line "$line" || fail "after RUN on 17/08/45, no \"$line\""
     done
-    if [ "$language" = en ]; then
-        import -window root "$screenshot.full.png"
-        geometry=$(xdotool getwindowgeometry --shell "$window")
-        eval "$geometry"
-        convert "$screenshot.full.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$screenshot"
-        rm -f "$screenshot.full.png"
-    fi
+    [ "$language" != en ] || screenshot "$window" "$screenshot"
 
     warning_title=$(expect "$language" "warning's title")
     press shift+Tab ctrl+a
     xdotool type --delay 50 "1/2/2003"
     press Tab space
-    wait_for_window "^$warning_title\$" >/dev/null || fail "no warning titled \"$warning_title\" for 1/2/2003"
+    wait_for_window "$warning_title" >/dev/null || fail "no warning titled \"$warning_title\" for 1/2/2003"
     press Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$warning_title\$" >/dev/null || break
-        sleep 0.1
-    done
-    xdotool search --onlyvisible --name "^$warning_title\$" >/dev/null && fail "Return did not dismiss the warning"
+    wait_until_no_window "$warning_title" || fail "Return did not dismiss the warning"
     running || fail "the program ended after a bad entry"
 
     # The entry is selected and has the focus: what is typed replaces it,
