@@ -8,6 +8,7 @@
 # install goes through to the finish page, whose
 # box starts the program. Then the uninstaller's pages, with the program
 # running: it asks for the program to be closed, and goes on once it is.
+# Last, an install for all users chosen on its page.
 # Each page is saved as SHOTS_DIR/installer-LANGUAGE-N-PAGE.png.
 #
 # usage: installer_pages.sh SETUP SHOTS_DIR, in a Wine session on a display
@@ -135,3 +136,32 @@ for lang in C.UTF-8 id_ID.UTF-8; do
     [ "$before" = "$(user_files)" ] || fail "($lang) the uninstall left $(diff <(echo "$before") <(user_files))"
     echo "PASS: ($lang) the uninstaller's pages wait for the program to be closed, then remove it"
 done
+
+# For every user, chosen on its page, as an administrator does (under Wine
+# every user is one): Program Files and HKLM; the finish page's box unticked
+# starts nothing.
+lang=C.UTF-8 language=en caption='^Ambrelune Setup'
+all_users_dir=$(unix_path '%ProgramW6432%')/Ambrelune
+start_installer
+press Return
+press Return
+# From Next, back past Back to the ticked choice, and up to "for anyone".
+press shift+Tab shift+Tab Up
+press Return
+press Return
+for _ in $(seq 600); do
+    [ -f "$all_users_dir/uninstall.exe" ] && break
+    sleep 0.1
+done
+sleep 2
+press space Return
+timeout 20 tail --pid="$pid" -f /dev/null || fail "(all users) Finish did not end the installer"
+[ -f "$all_users_dir/ambrelune.exe" ] || fail "(all users) the choice on the page did not install into $all_users_dir"
+wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | grep -qi ambrelune ||
+    fail "(all users) the choice on the page did not register the program under HKLM"
+sleep 2
+! pgrep -f 'ambrelune\.exe' >/dev/null || fail "(all users) the finish page started the program with its box unticked"
+wine "$all_users_dir/uninstall.exe" /S
+wait_for_programs '\\~nsu' || fail "(all users) the uninstaller did not end"
+[ "$before" = "$(user_files)" ] || fail "(all users) the uninstall left $(diff <(echo "$before") <(user_files))"
+echo "PASS: an install for all users chosen on the installer's page, and its uninstall"
