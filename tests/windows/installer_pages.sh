@@ -5,8 +5,7 @@
 # English and in Indonesian (the Windows display language, which Wine takes
 # from LANG): Cancel on the welcome, licence, users and folder pages leaves
 # nothing behind; a folder that cannot be made is refused on its page; the
-# install goes through to the finish page, whose
-# box starts the program. Then the uninstaller's pages, with the program
+# install goes through to the finish page, whose box starts the program. Then the uninstaller's pages, with the program
 # running: it asks for the program to be closed, and goes on once it is.
 # Last, an install for all users chosen on its page.
 # Each page is saved as SHOTS_DIR/installer-LANGUAGE-N-PAGE.png.
@@ -18,11 +17,6 @@ set -euo pipefail
 setup=$1
 shots=$2
 title='Corvessa University, Japan'
-
-user_files() {
-    (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune \
-        -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
-}
 
 install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
 before=$(user_files)
@@ -56,9 +50,9 @@ start_installer() {
 
 for lang in C.UTF-8 id_ID.UTF-8; do
     if [ "$lang" = C.UTF-8 ]; then
-        language=en caption='^Ambrelune Setup' not_writable='the folder cannot be written to'
+        language=en caption='^Ambrelune Setup'
     else
-        language=id caption='^Instalasi Program Ambrelune' not_writable='folder itu tidak dapat ditulisi'
+        language=id caption='^Instalasi Program Ambrelune'
     fi
 
     # Cancel on each page before the install, and Yes to "quit?".
@@ -96,10 +90,7 @@ for lang in C.UTF-8 id_ID.UTF-8; do
     press ctrl+a
     xdotool type --delay 20 "$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Ambrelune' | tr -d '\r')"
     press Return
-    for _ in $(seq 600); do
-        [ -f "$install_dir/uninstall.exe" ] && break
-        sleep 0.1
-    done
+    wait_for_file "$install_dir/uninstall.exe" || fail "($lang) the install did not finish"
     sleep 2
     shot 6 finish
     # Finish, with its box to start the program ticked.
@@ -124,7 +115,7 @@ for lang in C.UTF-8 id_ID.UTF-8; do
     # message being in front of it.
     wine taskkill /im ambrelune.exe >/dev/null
     wait_until_no_window "$title" || fail "($lang) the program did not close"
-    wait_for_programs 'ambrelune\.exe' || fail "($lang) the program did not end after EXIT"
+    wait_for_programs 'ambrelune\.exe' || fail "($lang) the program did not end when closed"
     # Back to the message, and Retry.
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | tail -n 1)"
     press Return
@@ -149,10 +140,7 @@ press Return
 press shift+Tab shift+Tab Up
 press Return
 press Return
-for _ in $(seq 600); do
-    [ -f "$all_users_dir/uninstall.exe" ] && break
-    sleep 0.1
-done
+wait_for_file "$all_users_dir/uninstall.exe" || fail "(all users) the install did not finish"
 sleep 2
 press space Return
 timeout 20 tail --pid="$pid" -f /dev/null || fail "(all users) Finish did not end the installer"

@@ -37,15 +37,6 @@ version_of() {
 version=$(version_of "$setup")
 newer_version=$(version_of "$newer_setup")
 
-# The files of the Wine prefix a program could have touched, the user's and
-# the programs', without Wine's own temporary files, and without the folders
-# of the user's programs: Windows' own (known folders), which the installer
-# makes where they are missing and leaves for the programs after.
-user_files() {
-    (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune \
-        -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
-}
-
 # registry_value HIVE NAME
 registry_value() {
     wine reg query "$1\\$uninstall_key" /v "$2" 2>/dev/null | tr -d '\r' |
@@ -94,7 +85,7 @@ start_program() {
     sleep 1
 }
 
-# exit_program: EXIT pressed, and the program has ended with status 0.
+# exit_program: EXIT pressed, and the program has ended.
 exit_program() {
     xdotool windowfocus --sync "$window"
     press Tab Tab space

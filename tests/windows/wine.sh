@@ -67,6 +67,24 @@ wait_for_programs() {
     return 1
 }
 
+# The files of the Wine prefix a program could have touched, the user's and
+# the programs', without Wine's own temporary files, and without the folders
+# of the user's programs: Windows' own (known folders), which the installer
+# makes where they are missing and leaves for the programs after.
+user_files() {
+    (cd "$WINEPREFIX/drive_c" && find users ProgramData 'Program Files' -path 'users/*/Temp' -prune \
+        -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
+}
+
+# wait_for_file FILE: within 60 s FILE exists (an installer's last, say).
+wait_for_file() {
+    for _ in $(seq 600); do
+        [ -f "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # screenshot WINDOW FILE: the window as it is on the screen.
 screenshot() {
     import -window root "$2.full.png"
