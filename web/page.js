@@ -72,32 +72,32 @@ function showProblem(text) {
 
 const megabytes = bytes => (bytes / 1e6).toFixed(1);
 
-// The download counted as it arrives: a phone's connection takes a while
-// over megabytes. Where the server does not say the size (compressed on the
-// way), the bar only says that something is happening.
-async function downloadProgram(url) {
+// The program compiled while it downloads, its bytes counted as they arrive:
+// a phone's connection takes a while over megabytes. They are counted as
+// the browser hands them over, uncompressed, against the program's own size,
+// which the page was built with: a host may send it compressed, with or
+// without saying the compressed length, and either would mislead.
+async function compileProgram(url) {
     const response = await fetch(url);
     if (!response.ok)
         throw new Error(`${url}: ${response.status}`);
-    const total = Number(response.headers.get('Content-Length')) || 0;
+    const total = Number(document.documentElement.dataset.programBytes);
     const progress = document.getElementById('progress');
     const label = document.getElementById('loading-text');
-    if (total > 0)
-        progress.max = total;
-    const chunks = [];
+    progress.max = total;
     let done = 0;
-    for (const reader = response.body.getReader();;) {
-        const { done: finished, value } = await reader.read();
-        if (finished)
-            break;
-        chunks.push(value);
-        done += value.length;
-        if (total > 0) {
-            progress.value = done;
-            label.textContent = texts.loaded(megabytes(done), megabytes(total));
-        }
-    }
-    return new Blob(chunks).arrayBuffer();
+    const counted = response.body.pipeThrough(new TransformStream({
+        transform(chunk, controller) {
+            done += chunk.length;
+            progress.value = Math.min(done, total);
+            label.textContent = texts.loaded(megabytes(Math.min(done, total)), megabytes(total));
+            controller.enqueue(chunk);
+        },
+    }));
+    const program = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
+    if (WebAssembly.compileStreaming)
+        return WebAssembly.compileStreaming(program);
+    return WebAssembly.compile(await program.arrayBuffer());
 }
 
 // The page's width that the window needs, with its frame and a margin, that
@@ -110,6 +110,14 @@ function fitNarrowScreen() {
     if (window.screen.width < neededWidth) {
         document.querySelector('meta[name="viewport"]').content = `width=${neededWidth}`;
     }
+}
+
+// The service worker fetches every file again to keep it: only once the
+// window is up, so that on a slow connection it does not share the first
+// download.
+function keepForOffline() {
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('service-worker.js').catch(error => console.warn('Not kept for use offline:', error));
 }
 
 async function start() {
@@ -127,12 +135,9 @@ async function start() {
     document.getElementById('loading-text').textContent = texts.loading;
     show('loading');
 
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('service-worker.js').catch(error => console.warn('Not kept for use offline:', error));
-
     let module;
     try {
-        module = await WebAssembly.compile(await downloadProgram('ambrelune.wasm'));
+        module = await compileProgram('ambrelune.wasm');
     } catch (error) {
         console.error(error);
         showProblem(texts.downloadFailed);
@@ -146,7 +151,10 @@ async function start() {
                 entryFunction: window.ambrelune_entry,
                 containerElements: [screen],
                 module: Promise.resolve(module),
-                onLoaded: () => show(null),
+                onLoaded: () => {
+                    show(null);
+                    keepForOffline();
+                },
                 onExit: exit => {
                     screen.replaceChildren();
                     screen.hidden = true;

@@ -10,6 +10,7 @@ import http from 'node:http';
 import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -26,10 +27,17 @@ const types = {
 // type and size, nothing else. `requests` lists the paths asked for;
 // `stop()` cuts the network, `start()` brings it back on the same port (the
 // service worker belongs to the origin), serving `folder` as it is then.
-export async function serve(folder) {
+//
+// COMPRESSION is how it sends what the browser accepts compressed: 'none';
+// 'on the fly', gzip as it goes, with no length said; or 'beside', the
+// site's own FILE.br or FILE.gz where there is one, with its compressed
+// length, as a static host set up for them does. `encodings` lists, for each
+// path asked for, the encoding it was sent with.
+export async function serve(folder, { compression = 'none' } = {}) {
     const server = {
         folder,
         requests: [],
+        encodings: {},
         port: 0,
         handle: null,
         get origin() {
@@ -45,13 +53,37 @@ export async function serve(folder) {
                     response.writeHead(403).end();
                     return;
                 }
+                const accepted = (request.headers['accept-encoding'] ?? '').split(/\s*,\s*/).map(item => item.split(';')[0]);
+                const headers = {
+                    'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+                    'Cache-Control': 'no-cache',
+                };
                 try {
-                    const body = await fs.readFile(file);
-                    response.writeHead(200, {
-                        'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-                        'Content-Length': body.length,
-                        'Cache-Control': 'no-cache',
-                    });
+                    let body = await fs.readFile(file);
+                    let encoding = 'identity';
+                    if (compression === 'beside') {
+                        for (const [name, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+                            if (encoding === 'identity' && accepted.includes(name)) {
+                                const compressed = await fs.readFile(file + suffix).catch(() => null);
+                                if (compressed) {
+                                    body = compressed;
+                                    encoding = name;
+                                }
+                            }
+                        }
+                    }
+                    this.encodings[url.pathname] = encoding;
+                    if (compression === 'on the fly' && accepted.includes('gzip')) {
+                        this.encodings[url.pathname] = 'gzip';
+                        response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
+                        const gzip = zlib.createGzip();
+                        gzip.pipe(response);
+                        gzip.end(body);
+                        return;
+                    }
+                    if (encoding !== 'identity')
+                        headers['Content-Encoding'] = encoding;
+                    response.writeHead(200, { ...headers, 'Content-Length': body.length });
                     response.end(body);
                 } catch {
                     response.writeHead(404).end();

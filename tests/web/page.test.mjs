@@ -42,6 +42,14 @@ function clockMinutes(text) {
     return ((hours % 12) + (pm ? 12 : 0) + (am || pm ? 0 : hours - (hours % 12))) * 60 + minutes;
 }
 
+// Where SCREENSHOTS names a folder, the window and the warning in each
+// language are kept there as NAME.png, to be looked at: every letter drawn
+// from the one font the page embeds.
+async function screenshot(page, name) {
+    if (process.env.SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.SCREENSHOTS, `${name}.png`) });
+}
+
 let server;
 before(async () => {
     server = await serve(site);
@@ -104,6 +112,7 @@ for (const browserName of ['chromium', 'firefox']) {
                     await page.keyboard.type('1/2/2003');
                     await click(page, 'Command1');
                     assert.match(await messageText(page), new RegExp(warning));
+                    await screenshot(page, `${browserName}-${tag}-warning`);
 
                     // Return closes the warning, and the entry, selected again,
                     // takes a new date in place of the refused one.
@@ -112,6 +121,7 @@ for (const browserName of ['chromium', 'firefox']) {
                     await page.keyboard.type('17/08/45');
                     await click(page, 'Command1');
                     assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+                    await screenshot(page, `${browserName}-${tag}-window`);
 
                     await click(page, 'Command2');
                     await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
@@ -266,6 +276,44 @@ describe('chromium as a phone', () => {
                 await browser.close();
             }
         });
+    }
+});
+
+// However the host sends the program, the bar and its label count up to the
+// program's size and end there: counted against a compressed length, they
+// once said "5.9 of 4.1 MB" with the bar full long before the end.
+describe("the download's progress", () => {
+    for (const compression of ['none', 'on the fly', 'beside']) {
+        for (const browserName of ['chromium', 'firefox']) {
+            test(`in ${browserName}, compressed ${compression}`, async () => {
+                const local = await serve(site, { compression });
+                const browser = await launch(browserName);
+                try {
+                    const page = await browser.newPage();
+                    await openProgram(page, `${local.origin}/`);
+                    const { size } = await fs.stat(path.join(site, 'ambrelune.wasm'));
+                    const { value, max, text } = await page.$eval('#loading', loading => ({
+                        value: loading.querySelector('progress').value,
+                        max: loading.querySelector('progress').max,
+                        text: loading.querySelector('p').textContent,
+                    }));
+                    assert.equal(max, size);
+                    assert.equal(value, size);
+                    const megabytes = (size / 1e6).toFixed(1);
+                    assert.equal(text, `Loading the program… ${megabytes} of ${megabytes} MB`);
+                    // Over plain HTTP the browsers accept gzip; a host with the
+                    // site's .br files sends those where brotli is accepted.
+                    const sent = local.encodings['/ambrelune.wasm'];
+                    if (compression === 'none')
+                        assert.equal(sent, 'identity');
+                    else
+                        assert.match(sent, /^(gzip|br)$/);
+                } finally {
+                    await browser.close();
+                    await local.stop();
+                }
+            });
+        }
     }
 });
 
