@@ -3,8 +3,9 @@
 
 // The time from navigation to a window's first frame, a first visit each
 // time, in Debian's headless Chromium, for pages served from 127.0.0.1 as a
-// static host serves them (the .gz beside each file, which Chromium accepts
-// over plain HTTP). The pages take turns, in an order that rotates each
+// static host serves them (the .br or .gz beside each file: brotli, which
+// Chromium accepts from 127.0.0.1 as from any secure origin). The pages take
+// turns, in an order that rotates each
 // round, so that load on the machine falls on each alike; each round's times
 // are set against the first page's as ratios of pairs.
 //

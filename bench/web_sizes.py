@@ -100,12 +100,12 @@ def main(arguments):
     pairs = [argument.split('=', 1) for argument in arguments[1:]]
     if arguments[0] == 'download':
         print('A first visit downloads (each file once):')
-        first = None
-        for name, folder in pairs:
-            raw, gzipped, brotli = download(folder)
-            first = first or (gzipped, brotli)
-            print(f'  {name}: {gzipped:,} bytes with gzip -9, {brotli:,} with brotli '
-                  f'({raw:,} uncompressed); {first[0] / gzipped:.2f}x and {first[1] / brotli:.2f}x of these as the first')
+        sizes = [(name, *download(folder)) for name, folder in pairs]
+        first_name, _, first_gzipped, first_brotli = sizes[0]
+        for name, raw, gzipped, brotli in sizes:
+            ratio = '' if name == first_name else \
+                f'; {first_name} / {name}: {first_gzipped / gzipped:.2f}x, {first_brotli / brotli:.2f}x'
+            print(f'  {name}: {gzipped:,} bytes with gzip -9, {brotli:,} with brotli ({raw:,} uncompressed){ratio}')
         return 0
     for name, map_path in pairs:
         sizes = libraries(map_path)

@@ -301,8 +301,9 @@ describe("the download's progress", () => {
                     assert.equal(value, size);
                     const megabytes = (size / 1e6).toFixed(1);
                     assert.equal(text, `Loading the program… ${megabytes} of ${megabytes} MB`);
-                    // Over plain HTTP the browsers accept gzip; a host with the
-                    // site's .br files sends those where brotli is accepted.
+                    // A host with the site's .br files sends those where the
+                    // browser accepts brotli (Chromium does from 127.0.0.1),
+                    // and the .gz files elsewhere.
                     const sent = local.encodings['/ambrelune.wasm'];
                     if (compression === 'none')
                         assert.equal(sent, 'identity');
