@@ -63,12 +63,11 @@ export async function serve(folder, { compression = 'none' } = {}) {
                     let encoding = 'identity';
                     if (compression === 'beside') {
                         for (const [name, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
-                            if (encoding === 'identity' && accepted.includes(name)) {
-                                const compressed = await fs.readFile(file + suffix).catch(() => null);
-                                if (compressed) {
-                                    body = compressed;
-                                    encoding = name;
-                                }
+                            const compressed = accepted.includes(name) && await fs.readFile(file + suffix).catch(() => null);
+                            if (compressed) {
+                                body = compressed;
+                                encoding = name;
+                                break;
                             }
                         }
                     }

@@ -14,7 +14,7 @@
 #   touches a file;
 # - for every user (/AllUsers): Program Files, HKLM, the Start menu of all;
 # - a folder with spaces and letters outside ASCII, for the installer and
-#   the zip, whose program finds its plugins and translations; the
+#   the zip, whose program finds its translations; the
 #   Start-menu entry starts it;
 # - folders that cannot be written, and an installer cut short: refused,
 #   nothing installed.
@@ -156,7 +156,7 @@ newer_files=$( (unzip -Z1 "${newer_setup%-setup.exe}.zip" | sed -n 's|^[^/]*/\(.
 upgraded=$(folder_state "$user_dir")
 
 # The same version again puts back what went missing.
-rm "$user_dir/Qt6Core.dll"
+rm "$user_dir/translations/qtbase_de.qm"
 install "$newer_setup" || fail "installing $newer_version again ended with status $?"
 [ "$(folder_state "$user_dir")" = "$upgraded" ] || fail "installing $newer_version again did not repair it"
 

@@ -7,7 +7,7 @@
 # page by page. The screenshots go to SHOTS_DIR.
 #
 # usage: run.sh BUILD_DIR PROGRAM_DIR SETUP NEWER_SETUP SHOTS_DIR, on a display as on_display.sh gives one,
-#        with WINEPREFIX, and WINEPATH for the test programs
+#        with WINEPREFIX
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/wine.sh"
