@@ -25,7 +25,6 @@ in that language. Each run ends with EXIT, which must end the program with
 status 0. The window's size is also checked at twice the scale.
 """
 
-import fcntl
 import os
 import re
 import shutil
@@ -33,6 +32,7 @@ import subprocess
 import sys
 import tempfile
 
+from screen_reader import Orca, key, spoken, start, started, stop, times_heard, xdotool
 from session import (check, check_ended_by_exit, failures, find_application, program_environment,
                      run_in_private_session, said_in, wait_for)
 
@@ -59,24 +59,6 @@ WARNINGS = {lang: (said["warning for 1/2/2003"], said["warning for 01/ab/02"]) f
 WARNING_TITLE = {lang: said["warning's title"] for lang, said in SAID.items()}
 ANSWER = {lang: said["answer to RUN on 17/08/45"] for lang, said in SAID.items()}
 
-started = []
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout.strip()
-
-
-def key(*keys):
-    """Presses each key as a person does, holding it down a moment, though
-    not as long as the X server's 660 ms before a held key repeats. Orca 51
-    reviews the window only after the key's press is handled; where the
-    release comes at once, as xdotool's does, it may be handled first, and
-    Orca then takes the review as broken off and starts again at the focus.
-    On a busy machine that may still happen."""
-    for name in keys:
-        xdotool("keydown", name, "sleep", "0.3", "keyup", name, "sleep", "0.08")
-
-
 def type_text(program, text):
     """Types into the entry. Qt holds each key until the screen reader has seen
     it, and a click is not held: a click right after typing would come first."""
@@ -88,79 +70,6 @@ def visible_window(title):
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                            capture_output=True, text=True).stdout.split()
     return found[0] if found else None
-
-
-def start(command, **env):
-    process = subprocess.Popen(command, env=dict(os.environ, **env), stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    started.append(process)
-    return process
-
-
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-class Orca:
-    """Orca with a private settings folder and its own log. Orca will not start
-    while another Orca of the same user runs, so sessions take turns."""
-
-    LOCK = os.path.join(tempfile.gettempdir(), f"ambrelune-orca-{os.getuid()}.lock")
-
-    def __init__(self, work):
-        self.log = os.path.join(work, "orca.log")
-        settings = os.path.join(work, "orca-settings")
-        os.makedirs(settings)
-        self.lock = open(self.LOCK, "w")
-        fcntl.flock(self.lock, fcntl.LOCK_EX)
-        # Orca's own language is not under test; no locale need be installed for it.
-        self.process = start(["orca", "--debug-file", self.log, "-u", settings],
-                             LANG="C.UTF-8", LANGUAGE="", GSETTINGS_BACKEND="memory")
-        # Qt 6.4 asks whether the session's accessibility is on only when the
-        # program starts: a program started before Orca, in a session that
-        # never had it on, stays silent. Orca turns it on before it joins the
-        # AT-SPI bus.
-        wait_for("Orca to join the AT-SPI bus",
-                 lambda: self.process.poll() is None and find_application(lambda app: app.name == "orca"))
-
-    def wait_heard(self, text, seconds=60):
-        """Until the part of the log written so far has Orca saying the text,
-        or a line that matches the pattern."""
-        def said(line):
-            return text.search(line) if isinstance(text, re.Pattern) else text in line
-
-        def heard():
-            status = self.process.poll()
-            if status is not None:
-                raise RuntimeError(f"Orca ended with status {status}")
-            return any(said(line) for line in spoken(self.log))
-        wait_for(f"Orca to say {text!r}", heard, seconds)
-
-    def end(self):
-        stop(self.process)
-        fcntl.flock(self.lock, fcntl.LOCK_UN)
-        self.lock.close()
-        return spoken(self.log)
-
-
-def spoken(log):
-    """Each line Orca spoke, in order; a line may span several lines of the log."""
-    try:
-        with open(log, encoding="utf-8", errors="replace") as file:
-            text = file.read()
-    except FileNotFoundError:
-        return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", text, re.DOTALL)
-
-
-def times_heard(lines, text):
-    return sum(text in line for line in lines)
 
 
 class Program:

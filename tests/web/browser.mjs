@@ -136,25 +136,21 @@ export async function launch(browser, { language = 'en-US', timezone = 'UTC' } =
 }
 
 // Opens the page and waits until the program's window is up, with what Qt
-// gives a screen reader turned on: Qt adds it once a screen reader asks for
-// it through a button only a screen reader meets. Qt keeps its screen in a
-// shadow tree, which '>>>' looks into.
+// gives a screen reader: an element for each control. Qt keeps its screen in
+// a shadow tree, which '>>>' looks into.
 export async function openProgram(page, url) {
     await page.goto(url);
     await page.waitForSelector('>>> .qt-window', { timeout: 60000 });
     await page.waitForFunction(() => document.getElementById('loading').hidden, { timeout: 60000 });
-    const enable = await page.$('>>> button.hidden-visually-read-by-screen-reader');
-    await enable?.evaluate(button => button.click());
     await page.waitForSelector('>>> [id$=".Label4"]');
 }
 
 // What the browser's accessibility tree has for the control NAME (an object
-// name of the window, such as Label4): Qt gives a label as a read-only text
-// whose value is the label's accessible name, a button as a button named by
-// its text.
+// name of the window, such as Label4): a label as its text, a button as a
+// button named by its text, the entry as a text field holding its text.
 export async function read(page, name) {
     const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
-    return element.evaluate(element => element.tagName === 'TEXTAREA' ? element.value : element.textContent);
+    return element.evaluate(element => element.textContent);
 }
 
 // Waits until the control NAME reads as a text that MATCHES (a string, or a
@@ -163,7 +159,7 @@ export async function waitForText(page, name, matches) {
     const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
     const pattern = matches instanceof RegExp ? matches.source : `^${matches.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
     await element.evaluate(async (element, pattern) => {
-        const text = () => (element.tagName === 'TEXTAREA' ? element.value : element.textContent);
+        const text = () => element.textContent;
         for (let tries = 0; tries < 100 && !new RegExp(pattern).test(text()); tries++)
             await new Promise(resolve => setTimeout(resolve, 100));
     }, pattern);
@@ -186,7 +182,7 @@ export async function click(page, name) {
 // accessibility tree give them, once it is open.
 export async function messageText(page) {
     const box = await page.waitForSelector('>>> [id$=".qt_msgbox_label"]', { timeout: 10000 });
-    return box.evaluate(label => `${label.closest('.qt-window').querySelector('[id$="QMessageBox"]').textContent}\n${label.value}`);
+    return box.evaluate(label => `${label.closest('.qt-window').querySelector('[id$="QMessageBox"]').textContent}\n${label.textContent}`);
 }
 
 export async function waitForMessageClosed(page) {

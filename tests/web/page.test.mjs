@@ -154,37 +154,46 @@ for (const browserName of ['chromium', 'firefox']) {
 }
 
 describe('chromium\'s accessibility tree', () => {
-    test('has the captions, RUN and EXIT by name, and after RUN the day, the market day and the neton', async () => {
-        const browser = await launch('chromium');
-        try {
-            const page = await browser.newPage();
-            await openProgram(page, `${server.origin}/`);
-            await page.keyboard.type('17/08/45');
-            await click(page, 'Command1');
-            await waitForText(page, 'Label4', "Jum'at");
-            // What a screen reader is given: the browser's own tree, each
-            // node by its role, name and value.
-            const nodes = [];
-            const walk = node => {
-                nodes.push(`${node.role} ${node.name ?? ''}${node.value === undefined ? '' : `: ${node.value}`}`);
-                (node.children ?? []).forEach(walk);
-            };
-            walk(await page.accessibility.snapshot());
-            for (const expected of [
-                'textbox : Enter the date (dd/mm/yy):',
-                'textbox : The Javanese day  is:',
-                'button RUN',
-                'button EXIT',
-                "textbox : Jum'at",
-                'textbox : Market day (pasaran): Legi',
-                'textbox : Neton =',
-                'textbox : 11',
-            ])
-                assert.ok(nodes.includes(expected), `${expected} in\n${nodes.join('\n')}`);
-        } finally {
-            await browser.close();
-        }
-    });
+    // What a screen reader is given, on a desktop and on a phone's touch
+    // screen: the browser's own tree, each node by its role, name and value.
+    for (const [screen, viewport] of [
+        ['a desktop', null],
+        ['a phone', { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
+    ]) {
+        test(`on ${screen}: the entry by its name, the labels as text, RUN and EXIT by name, and after RUN the answer in a live region`, async () => {
+            const browser = await launch('chromium');
+            try {
+                const page = await browser.newPage();
+                if (viewport)
+                    await page.setViewport(viewport);
+                await openProgram(page, `${server.origin}/`);
+                await page.keyboard.type('17/08/45');
+                await click(page, 'Command1');
+                await waitForText(page, 'Label4', "Jum'at");
+                const nodes = [];
+                const walk = node => {
+                    nodes.push(node);
+                    (node.children ?? []).forEach(walk);
+                };
+                walk(await page.accessibility.snapshot());
+                const listed = nodes.map(node => `${node.role} ${node.name ?? ''}${node.value === undefined ? '' : `: ${node.value}`}`).join('\n');
+                assert.ok(nodes.some(node => node.role === 'textbox' && node.name === 'Enter the date (dd/mm/yy):' && node.value === '17/08/45'),
+                    `the entry, named, holding 17/08/45, in\n${listed}`);
+                // As text in a page, a run of spaces reads as one.
+                for (const text of ['Enter the date (dd/mm/yy):', 'The Javanese day is:', "Jum'at", 'Market day (pasaran): Legi', 'Neton =', '11'])
+                    assert.ok(nodes.some(node => node.role === 'StaticText' && node.name === text), `the text ${text} in\n${listed}`);
+                assert.ok(!nodes.some(node => node.role === 'textbox' && node.name !== 'Enter the date (dd/mm/yy):'),
+                    `no text box but the entry in\n${listed}`);
+                for (const button of ['RUN', 'EXIT'])
+                    assert.ok(nodes.some(node => node.role === 'button' && node.name === button), `the button ${button} in\n${listed}`);
+                // Said once, by the live region, which holds the answer alone.
+                const live = await page.$$eval('[aria-live]', regions => regions.map(region => `${region.getAttribute('aria-live')}: ${region.textContent}`));
+                assert.deepEqual(live, ["polite: Jum'at, Legi, neton 11"]);
+            } finally {
+                await browser.close();
+            }
+        });
+    }
 });
 
 describe('chromium, the window\'s close button', () => {

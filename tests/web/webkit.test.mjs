@@ -104,12 +104,12 @@ async function startDriver(display) {
 }
 
 // A script run in the page that finds the element of the control NAME (an
-// object name of the window, such as Label4) in Qt's shadow tree; Qt gives
-// a label there as a read-only text whose value is the label's text.
+// object name of the window, such as Label4) in Qt's shadow tree, where a
+// label is its text.
 const inShadow = `
     const find = name => document.getElementById('qt-shadow-container')?.shadowRoot
         ?.querySelector('[id$=".' + name + '"]');
-    const text = element => element && (element.tagName === 'TEXTAREA' ? element.value : element.textContent);
+    const text = element => element?.textContent;
 `;
 
 async function read(driver, name) {
@@ -159,11 +159,6 @@ test('webkit: the page loads with its title, and a date typed and RUN clicked gi
         await driver.wait(() => driver.executeScript(`
             return !!document.getElementById('qt-shadow-container')?.shadowRoot?.querySelector('.qt-window')
                 && document.getElementById('loading').hidden;`), 60000);
-        // Qt adds its accessibility tree once a screen reader presses a
-        // button only a screen reader meets.
-        await driver.executeScript(`
-            document.getElementById('qt-shadow-container').shadowRoot
-                .querySelector('button.hidden-visually-read-by-screen-reader')?.click();`);
         await driver.wait(async () => (await read(driver, 'Label4')) !== null, 10000);
 
         // Typing reaches the entry at once: it has the keyboard and its text
