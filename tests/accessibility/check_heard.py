@@ -27,12 +27,10 @@ status 0. The window's size is also checked at twice the scale.
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 
-from screen_reader import Orca, key, spoken, start, started, stop, times_heard, xdotool
+from screen_reader import Orca, key, run_session, spoken, start, started, stop_started, times_heard, xdotool
 from session import (check, check_ended_by_exit, failures, find_application, program_environment,
                      run_in_private_session, said_in, wait_for)
 
@@ -255,31 +253,16 @@ def check_scaled():
     program.exit()
 
 
-def run(step, *args):
-    work = tempfile.mkdtemp()
-    failed_before = len(failures)
-    try:
-        step(work, *args)
-    except Exception:
-        failures.append("the session")
-        raise
-    finally:
-        if len(failures) > failed_before or os.environ.get("HEARD_VERBOSE"):
-            print("Orca said:", *spoken(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
-        shutil.rmtree(work)
-
-
 window_manager = start([WINDOW_MANAGER])
 try:
     wait_for_window_manager()
-    run(check_in_english)
+    run_session(check_in_english)
     check_scaled()
     if WINDOW_MANAGER == "openbox":
         for lang in ("id_ID.UTF-8", "jv_ID.UTF-8"):
-            run(check_language, lang)
+            run_session(check_language, lang)
 finally:
-    for process in reversed(started):
-        stop(process)
+    stop_started()
 
 if failures:
     sys.exit(1)

@@ -7,10 +7,12 @@ They run in a private session (session.run_in_private_session)."""
 import fcntl
 import os
 import re
+import shutil
 import subprocess
+import sys
 import tempfile
 
-from session import find_application, wait_for
+from session import failures, find_application, wait_for
 
 started = []
 
@@ -45,6 +47,28 @@ def stop(process):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def stop_started():
+    for process in reversed(started):
+        stop(process)
+
+
+def run_session(step, *args, said=None):
+    """Runs step(work, *args) with a folder of its own for Orca's settings
+    and log. Where a check in it failed, or HEARD_VERBOSE is set, prints what
+    Orca said: every line, or what said(log) takes of them."""
+    work = tempfile.mkdtemp()
+    failed_before = len(failures)
+    try:
+        step(work, *args)
+    except Exception:
+        failures.append(" ".join(["the session", *map(str, args)]))
+        raise
+    finally:
+        if len(failures) > failed_before or os.environ.get("HEARD_VERBOSE"):
+            print("Orca said:", *(said or spoken)(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
+        shutil.rmtree(work, ignore_errors=True)
 
 
 class Orca:

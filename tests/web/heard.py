@@ -22,15 +22,13 @@ import functools
 import http.server
 import os
 import re
-import shutil
 import sys
-import tempfile
 import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 
-from screen_reader import Orca, key, spoken, start, started, stop, times_heard, xdotool  # noqa: E402
+from screen_reader import Orca, key, run_session, spoken, start, stop, stop_started, times_heard, xdotool  # noqa: E402
 from session import check, failures, find_application, run_in_private_session, said_in, wait_for  # noqa: E402
 
 SITE = os.path.abspath(sys.argv[1])
@@ -163,27 +161,12 @@ def check_page(work, language):
     check(f"in {BROWSER} in {language}, Orca does not read the clock as it ticks: {clock}", not clock)
 
 
-def run(language):
-    work = tempfile.mkdtemp()
-    failed_before = len(failures)
-    try:
-        check_page(work, language)
-    except Exception:
-        failures.append(f"the session in {language}")
-        raise
-    finally:
-        if len(failures) > failed_before or os.environ.get("HEARD_VERBOSE"):
-            print("Orca said:", *announced(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
-        shutil.rmtree(work, ignore_errors=True)
-
-
 window_manager = start(["openbox"])
 try:
     for language in ("en", "id"):
-        run(language)
+        run_session(check_page, language, said=announced)
 finally:
-    for process in reversed(started):
-        stop(process)
+    stop_started()
 
 if failures:
     sys.exit(1)
