@@ -30,7 +30,12 @@ def run_in_private_session(marker, screen):
     session = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir)
     session[marker] = "1"
     try:
-        sys.exit(subprocess.call(["xvfb-run", "--auto-servernum", f"--server-args=-screen 0 {screen} -noreset",
+        # -nolisten local: the screen's socket only in this system's /tmp,
+        # none in the abstract namespace, which every Debian root on the
+        # machine shares with it: tests in two roots at once, each with
+        # display :99, reach each their own.
+        sys.exit(subprocess.call(["xvfb-run", "--auto-servernum",
+                                  f"--server-args=-screen 0 {screen} -noreset -nolisten local",
                                   "dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0]),
                                   *sys.argv[1:]],
                                  env=session, stdin=subprocess.DEVNULL))

@@ -11,7 +11,8 @@ if [ -z "${KEYBOARD_SESSION_DISPLAY:-}" ]; then
     export KEYBOARD_SESSION_DISPLAY=1
     # No reset when the last client leaves: an xdotool call that ends just
     # before the program connects would otherwise drop the program's connection.
-    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset" "$0" "$@"
+    # -nolisten local: tests/accessibility/session.py says why.
+    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24 -noreset -nolisten local" "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb

@@ -21,9 +21,10 @@ const site = path.resolve(process.env.SITE ?? 'build/web/site');
 const title = 'Corvessa University, Japan';
 
 // A screen for the browser: Xvfb picks a display number that is free and
-// writes it to the descriptor given with -displayfd once it takes clients.
+// writes it to the descriptor given with -displayfd once it takes clients;
+// -nolisten local as tests/accessibility/session.py says.
 async function startScreen() {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-nolisten', 'local'],
         { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
     let errors = '';
     xvfb.stderr.on('data', data => (errors += data));

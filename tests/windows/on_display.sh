@@ -7,5 +7,6 @@
 #
 # usage: on_display.sh COMMAND [ARGUMENT...]
 set -eu
-exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \
+# -nolisten local: tests/accessibility/session.py says why.
+exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset -nolisten local" \
     sh -c 'status=0; "$@" || status=$?; wineserver --kill 2>/dev/null || true; wineserver --wait; exit $status' on-display "$@"
