@@ -7,8 +7,10 @@
 # and RUN give Jum'at, Legi and 11; a bad entry brings the warning in the
 # user's language, which Return dismisses, leaving the entry selected, so
 # that a date typed then replaces it; EXIT ends the program with status 0. The window is read as Narrator reads it,
-# through UI Automation (uia_tree.exe). In English, the window after RUN is
-# saved as SCREENSHOT.
+# through UI Automation (uia_tree.exe). The window after RUN is saved as
+# SCREENSHOT in English and beside it as SCREENSHOT-LANGUAGE.png in the
+# others, the warning as warning-LANGUAGE.png: what the user sees of every
+# text in each language, Qt's own among them.
 #
 # usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up), on a display as on_display.sh gives one
 set -euo pipefail
@@ -67,13 +69,19 @@ for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
     for line in "Jum'at" "$(expect "$language" "Label5 after RUN on 17/08/45")" 11; do
         has_line "$line" || fail "after RUN on 17/08/45, no \"$line\""
     done
-    [ "$language" != en ] || screenshot "$window" "$screenshot"
+    if [ "$language" = en ]; then
+        screenshot "$window" "$screenshot"
+    else
+        screenshot "$window" "${screenshot%.png}-$language.png"
+    fi
 
     warning_title=$(expect "$language" "warning's title")
     press shift+Tab ctrl+a
     xdotool type --delay 50 "1/2/2003"
     press Tab space
-    wait_for_window "$warning_title" >/dev/null || fail "no warning titled \"$warning_title\" for 1/2/2003"
+    warning=$(wait_for_window "$warning_title") || fail "no warning titled \"$warning_title\" for 1/2/2003"
+    sleep 0.5
+    screenshot "$warning" "$(dirname "$screenshot")/warning-$language.png"
     press Return
     wait_until_no_window "$warning_title" || fail "Return did not dismiss the warning"
     running || fail "the program ended after a bad entry"
