@@ -144,7 +144,12 @@ def check_page(work, language):
     key("Return")
     heard_since(orca, heard_before, answer)
 
+    # As a listener does, the date is typed once Orca has said where the
+    # focus is: after RUN, Chromium may tell Orca again that the page has
+    # loaded, and Orca then reads the page before it follows the focus.
+    heard_before = len(spoken(orca.log))
     key("shift+Tab")
+    heard_since(orca, heard_before, ENTRY_NAME)
     type_text("1/2/2003")
     key("Tab", "Return")
     orca.wait_heard(warning)
