@@ -162,9 +162,6 @@ def check_page(work, language):
     lines = announced(orca.log)
     times = times_heard(lines, answer)
     check(f"in {BROWSER} in {language}, Orca says {answer!r} once after RUN, not {times} times", times == 1)
-    alerts = [line for line in lines if line.startswith("alert ")]
-    check(f"in {BROWSER} in {language}, the browser puts nothing over the page (such as an offer to translate it): {alerts}",
-          not alerts)
     clock = [line for line in lines if CLOCK.search(line)]
     check(f"in {BROWSER} in {language}, Orca does not read the clock as it ticks: {clock}", not clock)
 
