@@ -5,6 +5,7 @@ user's: what the screen reader's tests of the program and of the page share.
 They run in a private session (session.run_in_private_session)."""
 
 import fcntl
+import json
 import os
 import re
 import shutil
@@ -77,10 +78,16 @@ class Orca:
 
     LOCK = os.path.join(tempfile.gettempdir(), f"ambrelune-orca-{os.getuid()}.lock")
 
-    def __init__(self, work):
+    def __init__(self, work, **preferences):
+        """preferences: those of Orca's settings that differ from its
+        defaults, by the names its settings file gives them."""
         self.log = os.path.join(work, "orca.log")
         settings = os.path.join(work, "orca-settings")
         os.makedirs(settings)
+        if preferences:
+            with open(os.path.join(settings, "user-settings.conf"), "w", encoding="utf-8") as file:
+                json.dump({"general": preferences, "pronunciations": {}, "keybindings": {},
+                           "profiles": {"default": {"profile": ["Default", "default"]}}}, file)
         self.lock = open(self.LOCK, "w")
         fcntl.flock(self.lock, fcntl.LOCK_EX)
         # Orca's own language is not under test; no locale need be installed for it.

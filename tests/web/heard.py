@@ -28,7 +28,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 
-from screen_reader import Orca, key, run_session, spoken, start, stop, stop_started, times_heard, xdotool  # noqa: E402
+from screen_reader import Orca, key, run_session, start, stop, stop_started, times_heard, xdotool  # noqa: E402
 from session import check, failures, find_application, run_in_private_session, said_in, wait_for  # noqa: E402
 
 SITE = os.path.abspath(sys.argv[1])
@@ -124,14 +124,23 @@ def announced(log):
 
 
 def heard_since(orca, count, text):
-    """Until Orca says text in a line after the first count lines it spoke."""
-    wait_for(f"Orca to say {text!r}", lambda: any(text in line for line in spoken(orca.log)[count:]), 60)
+    """Until Orca announces text in a line after the first count lines it
+    announced: a reading of the whole page, which holds every text on it,
+    is not the announcement waited for."""
+    wait_for(f"Orca to say {text!r}", lambda: any(text in line for line in announced(orca.log)[count:]), 60)
 
 
 def check_page(work, language):
     said = said_in(language)
     answer, warning = said["answer to RUN on 17/08/45"], said["warning for 1/2/2003"]
-    orca = Orca(work)
+    # Chromium tells the screen reader that the page has loaded once more a
+    # few seconds after it has, as it adds the page's memory use to the
+    # tab's name; Orca, by default, then reads the page over from the focus
+    # whenever that is not in a field, and a key pressed meanwhile stops the
+    # reading where it was and moves the focus there. Its reading of the
+    # page as it loads is not under test: it is off, and every key reaches
+    # what has the focus.
+    orca = Orca(work, sayAllOnLoad=False)
     browser = start_browser(work, language, serve(SITE))
     orca.wait_heard(ENTRY_NAME, seconds=120)
     wait_for("the page to finish loading", page_loaded, 60)
@@ -140,20 +149,19 @@ def check_page(work, language):
     type_text("17/08/45")
     key("Tab")
     orca.wait_heard("RUN")
-    heard_before = len(spoken(orca.log))
+    heard_before = len(announced(orca.log))
     key("Return")
     heard_since(orca, heard_before, answer)
 
     # As a listener does, the date is typed once Orca has said where the
-    # focus is: after RUN, Chromium may tell Orca again that the page has
-    # loaded, and Orca then reads the page before it follows the focus.
-    heard_before = len(spoken(orca.log))
+    # focus is.
+    heard_before = len(announced(orca.log))
     key("shift+Tab")
     heard_since(orca, heard_before, ENTRY_NAME)
     type_text("1/2/2003")
     key("Tab", "Return")
     orca.wait_heard(warning)
-    heard_before = len(spoken(orca.log))
+    heard_before = len(announced(orca.log))
     key("Return")
     heard_since(orca, heard_before, ENTRY_NAME)
 
