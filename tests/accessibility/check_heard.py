@@ -7,8 +7,8 @@ On a private X server with a real window manager (the first argument after
 the program: openbox or metacity), a D-Bus session and its AT-SPI bus, Orca
 starts first, as a blind user's does at login, and then the program, which
 is driven with xdotool as a user would, from the keyboard and the mouse.
-Orca logs each line it speaks as "SPEECH OUTPUT:" in its debug file. It
-writes the file block by block: waits read what is written so far, and what
+Orca logs each line it speaks as "SPEECH OUTPUT:" in its debug file, line
+by line (screen_reader.Orca): waits read what is written so far, and what
 was heard is counted once Orca has ended. In English:
 
 - RUN's answer is heard once for each RUN, by Return, by Space and by a click;

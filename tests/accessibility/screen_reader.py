@@ -12,6 +12,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
+import tty
 
 from session import failures, find_application, wait_for
 
@@ -90,8 +92,17 @@ class Orca:
                            "profiles": {"default": {"profile": ["Default", "default"]}}}, file)
         self.lock = open(self.LOCK, "w")
         fcntl.flock(self.lock, fcntl.LOCK_EX)
+        # Into a file, Orca writes its log 8 kB at a time, and a line it has
+        # spoken may reach the file many seconds later, when enough else has
+        # been logged; into a terminal, it writes each line at once. It logs
+        # into a pseudo-terminal, whose lines are copied into the file as
+        # they come.
+        terminal, self.terminal_end = os.openpty()
+        tty.setraw(self.terminal_end)
+        self.copying = threading.Thread(target=copy_into, args=(terminal, self.log), daemon=True)
+        self.copying.start()
         # Orca's own language is not under test; no locale need be installed for it.
-        self.process = start(["orca", "--debug-file", self.log, "-u", settings],
+        self.process = start(["orca", "--debug-file", os.ttyname(self.terminal_end), "-u", settings],
                              LANG="C.UTF-8", LANGUAGE="", GSETTINGS_BACKEND="memory")
         # Qt 6.4 asks whether the session's accessibility is on only when the
         # program starts: a program started before Orca, in a session that
@@ -115,9 +126,28 @@ class Orca:
 
     def end(self):
         stop(self.process)
+        # The last of the log is read once no one holds the terminal open.
+        os.close(self.terminal_end)
+        self.copying.join()
         fcntl.flock(self.lock, fcntl.LOCK_UN)
         self.lock.close()
         return spoken(self.log)
+
+
+def copy_into(terminal, log):
+    """Copies what comes from the terminal into the file log, as it comes,
+    until the terminal's other end is closed by all who held it."""
+    with open(log, "wb") as file:
+        while True:
+            try:
+                chunk = os.read(terminal, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            file.write(chunk)
+            file.flush()
+    os.close(terminal)
 
 
 def spoken(log):
