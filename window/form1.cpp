@@ -332,4 +332,17 @@ void Form1::showEntryFailure(const QString &why)
         ui->Text1->selectAll();
     });
     box->open();
+    // Qt on X11 gives the keyboard to a window clicked while blocked, then
+    // hands it on to the warning; a second click before the window manager
+    // has done so (a double click on a slow machine) leaves it with the
+    // blocked window. A window that takes no keyboard is never given it; it
+    // takes it again before the warning goes, for the window manager to
+    // return the keyboard to it.
+    if (QWindow *const blocked = windowHandle()) {
+        blocked->setFlag(Qt::WindowDoesNotAcceptFocus);
+        connect(box->windowHandle(), &QWindow::visibleChanged, blocked, [blocked](bool visible) {
+            if (!visible)
+                blocked->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+        });
+    }
 }
