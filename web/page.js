@@ -1,176 +1,284 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
-// Loads the program into the page: the WebAssembly download with its
-// progress, the program started in Qt's screen, a plain message where it
-// cannot run, and the page shown once the program has ended. The program's
-// own texts follow the browser's language through Qt; the page's few texts
-// follow it here.
-'use strict';
+// Form1 in the page: its four events (Load, Timer1's tick, RUN and EXIT)
+// over the reckoning (reckoning.js), in the browser's language (texts.js,
+// written from translations/) and with its date, number and time formats
+// (Intl). The form itself is index.html, written from the window's form.
+import { loadReckoning } from './reckoning.js';
+import catalogue from './texts.js';
 
-const pageTexts = {
-    en: {
-        loading: 'Loading the program…',
-        loaded: (done, total) => `Loading the program… ${done} of ${total} MB`,
-        noWebAssembly: 'This browser cannot run the program: it does not support WebAssembly. '
-            + 'Open the page in an up-to-date browser.',
-        downloadFailed: 'The program could not be downloaded. Check the connection, then try again.',
-        crashed: 'The program stopped because of an error.',
-        retry: 'Try again',
-        ended: 'The program has ended.',
-        restart: 'Start it again',
-    },
-    id: {
-        loading: 'Memuat program…',
-        loaded: (done, total) => `Memuat program… ${done} dari ${total} MB`,
-        noWebAssembly: 'Peramban ini tidak dapat menjalankan program karena tidak mendukung WebAssembly. '
-            + 'Buka halaman ini di peramban yang lebih baru.',
-        downloadFailed: 'Program tidak dapat diunduh. Periksa koneksi, lalu coba lagi.',
-        crashed: 'Program berhenti karena terjadi galat.',
-        retry: 'Coba lagi',
-        ended: 'Program sudah selesai.',
-        restart: 'Jalankan lagi',
-    },
-    jv: {
-        loading: 'Lagi ngemot program…',
-        loaded: (done, total) => `Lagi ngemot program… ${done} saka ${total} MB`,
-        noWebAssembly: 'Peramban iki ora bisa mbukak program amarga ora ndhukung WebAssembly. '
-            + 'Bukaken kaca iki ing peramban sing luwih anyar.',
-        downloadFailed: 'Program ora bisa diundhuh. Priksanen sambungane, banjur jajal maneh.',
-        crashed: 'Program mandheg amarga ana kaluputan.',
-        retry: 'Jajal maneh',
-        ended: 'Program wis rampung.',
-        restart: 'Bukak maneh',
-    },
-};
+const byId = id => document.getElementById(id);
+const [Text1, Label4, Label5, Label6, Label7, Label8, Label10, Command1, Command2] =
+    ['Text1', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8', 'Label10', 'Command1', 'Command2'].map(byId);
+const warning = byId('warning');
 
-// The first of the browser's languages that the page speaks, as Qt picks
-// the program's.
+// The first of the browser's languages that the page speaks, as the
+// program on a desktop picks its own: English, met first, ends the search.
 function chooseLanguage() {
     for (const tag of navigator.languages ?? [navigator.language]) {
         const language = tag.toLowerCase().split('-')[0];
-        if (language in pageTexts)
+        if (language === 'en' || language in catalogue)
             return language;
     }
     return 'en';
 }
-
 const language = chooseLanguage();
-const texts = pageTexts[language];
-document.documentElement.lang = language;
+const tr = (context, source) => catalogue[language]?.[context]?.[source] ?? source;
+// "%1", "%2"... replaced in one pass, so that a value holding "%2" stays as it is.
+const arg = (text, ...values) => text.replace(/%([1-9])/g, (place, n) => values[n - 1] ?? place);
 
-function show(id) {
-    for (const notice of document.querySelectorAll('.notice'))
-        notice.hidden = notice.id !== id;
+// What the window takes from the browser's locale, as it takes from the
+// desktop's: the separator of the dates it writes, the decimal separator of
+// the numbers it reads, and how its clock writes the time of day.
+const locale = navigator.languages?.[0] ?? navigator.language;
+
+// The character after the day or month that leads the locale's short date,
+// or "/" where it is a letter, a digit, a space or an apostrophe: a date
+// written with it always reads back, and reads as a date.
+function dateSeparatorOf(locale) {
+    const parts = new Intl.DateTimeFormat(locale, { day: '2-digit', month: '2-digit', year: '2-digit' })
+        .formatToParts(new Date(2002, 5, 26));
+    const separator = parts[0].type !== 'literal' && parts[1]?.type === 'literal' ? Array.from(parts[1].value)[0] : '';
+    return separator && !/[\p{L}\p{N}\s']/u.test(separator) ? separator : '/';
 }
 
-function showProblem(text) {
-    document.getElementById('problem-text').textContent = text;
-    show('problem');
-    document.getElementById('retry').focus();
+function decimalSeparatorOf(locale) {
+    const decimal = new Intl.NumberFormat(locale).formatToParts(1.5).find(part => part.type === 'decimal')?.value;
+    return decimal && Array.from(decimal).length === 1 ? decimal : '.';
 }
 
-const megabytes = bytes => (bytes / 1e6).toFixed(1);
-
-// The program compiled while it downloads, its bytes counted as they arrive:
-// a phone's connection takes a while over megabytes. They are counted as
-// the browser hands them over, uncompressed, against the program's own size,
-// which the page was built with: a host may send it compressed, with or
-// without saying the compressed length, and either would mislead.
-async function compileProgram(url) {
-    const response = await fetch(url);
-    if (!response.ok)
-        throw new Error(`${url}: ${response.status}`);
-    const total = Number(document.documentElement.dataset.programBytes);
-    const progress = document.getElementById('progress');
-    const label = document.getElementById('loading-text');
-    progress.max = total;
-    let done = 0;
-    const counted = response.body.pipeThrough(new TransformStream({
-        transform(chunk, controller) {
-            done += chunk.length;
-            progress.value = Math.min(done, total);
-            label.textContent = texts.loaded(megabytes(Math.min(done, total)), megabytes(total));
-            controller.enqueue(chunk);
-        },
-    }));
-    const program = new Response(counted, { headers: { 'Content-Type': 'application/wasm' } });
-    if (WebAssembly.compileStreaming)
-        return WebAssembly.compileStreaming(program);
-    return WebAssembly.compile(await program.arrayBuffer());
+// The first of these whose texts at 10:58:58 and 22:58:58, the widest of a
+// day, fit Label6: the locale's time with seconds, its 24-hour clock, the
+// 24-hour clock with ASCII digits. The last where none fits.
+function chooseClockFormat(locale) {
+    const shown = Label6.firstChild;
+    const before = shown.textContent;
+    const fits = text => {
+        shown.textContent = text;
+        return shown.getBoundingClientRect().width <= Label6.clientWidth;
+    };
+    const twentyFourHours = { hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' };
+    const candidates = [
+        new Intl.DateTimeFormat(locale, { timeStyle: 'medium' }),
+        new Intl.DateTimeFormat(locale, twentyFourHours),
+        new Intl.DateTimeFormat(locale, { ...twentyFourHours, numberingSystem: 'latn' }),
+    ];
+    const chosen = candidates.find(clock => [10, 22].every(hours => fits(clock.format(new Date(2002, 5, 26, hours, 58, 58)))));
+    shown.textContent = before;
+    return chosen ?? candidates.at(-1);
 }
 
-// The page's width that the window needs, with its frame and a margin, that
-// of the common Android phone: a phone narrower than this shows the page
-// scaled down to fit, as it would a desktop page, rather than scrolling
-// sideways.
-const neededWidth = 360;
+const dateSeparator = dateSeparatorOf(locale);
+const decimalSeparator = decimalSeparatorOf(locale);
 
-function fitNarrowScreen() {
-    if (window.screen.width < neededWidth) {
-        document.querySelector('meta[name="viewport"]').content = `width=${neededWidth}`;
+// The window's default font is as large as text on a phone must be to be
+// read; where a caption is wider than its place in the browser's font, it
+// is made smaller until it fits, as the desktop condenses its own.
+function fitted(control) {
+    control.style.fontSize = '';
+    let size = parseFloat(getComputedStyle(control).fontSize);
+    while (control.scrollWidth > control.clientWidth && size > 6) {
+        size -= 0.5;
+        control.style.fontSize = `${size}px`;
     }
 }
 
+// A label shown and heard apart, as the window's label and its accessible
+// name: HEARD holds "%1" where the text goes.
+function showHeard(label, text, heard = '%1') {
+    const shown = document.createElement('span');
+    shown.ariaHidden = 'true';
+    shown.textContent = text;
+    const said = document.createElement('span');
+    said.className = 'heard';
+    said.textContent = arg(heard, text);
+    label.replaceChildren(shown, said);
+    fitted(label);
+}
+
+// Characters that show as nothing, or as a plain space, in a message, each
+// named by its code point, so that a warning about "‹U+200F›1" shows why a
+// "1" is not read as a number.
+const hiddenCharacter = /^(?:[\p{Cc}\p{Cf}\p{Zl}\p{Zp}]|(?! )\p{Zs})$/u;
+const shownWithHiddenCharacters = text => Array.from(text, c => (hiddenCharacter.test(c)
+    ? `‹U+${c.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')}›` : c)).join('');
+
+// Whole sentences, one for each field and each way it can fail, as the
+// desktop says them.
+const failureSentences = {
+    Empty: {
+        Day: tr('Form1', 'The day field is empty.'),
+        Month: tr('Form1', 'The month field is empty.'),
+        Year: tr('Form1', 'The year field is empty.'),
+    },
+    NotANumber: {
+        Day: tr('Form1', 'The day field "%1" is not a number.'),
+        Month: tr('Form1', 'The month field "%1" is not a number.'),
+        Year: tr('Form1', 'The year field "%1" is not a number.'),
+    },
+    TooLong: {
+        Day: tr('Form1', 'The day field "%1" is longer than two characters.'),
+        Month: tr('Form1', 'The month field "%1" is longer than two characters.'),
+        Year: tr('Form1', 'The year field "%1" is longer than four characters.'),
+    },
+    OutOfRange: { WholeDate: tr('Form1', 'The date falls outside the years 100 to 9999.') },
+};
+const describe = ({ kind, field, fieldText }) => arg(failureSentences[kind][field], shownWithHiddenCharacters(fieldText));
+
+// The reckoning, downloaded while the form is shown; until it is here, RUN
+// says so.
+let reckoning = null;
+let reckoningFailed = null; // what the page says about why it is not here
+
+function showProblem(text, { canRetry }) {
+    byId('problem-text').textContent = text;
+    byId('retry').hidden = !canRetry;
+    byId('problem').hidden = false;
+}
+
+function loadTheReckoning() {
+    if (typeof WebAssembly !== 'object') {
+        reckoningFailed = tr('Page', 'This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.');
+        showProblem(reckoningFailed, { canRetry: false });
+        return;
+    }
+    reckoningFailed = null;
+    const response = fetch('reckoning.wasm').then(response => {
+        if (!response.ok)
+            throw new Error(`reckoning.wasm: ${response.status}`);
+        return response;
+    });
+    loadReckoning(response).then(loaded => {
+        reckoning = loaded;
+        byId('problem').hidden = true;
+        Form1_Load();
+        keepForOffline();
+    }, error => {
+        console.warn(error);
+        reckoningFailed = tr('Page', 'The reckoning could not be downloaded. Check the connection, then try again.');
+        showProblem(reckoningFailed, { canRetry: true });
+    });
+}
+
 // The service worker fetches every file again to keep it: only once the
-// window is up, so that on a slow connection it does not share the first
+// form works, so that on a slow connection it does not share the first
 // download.
 function keepForOffline() {
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('service-worker.js').catch(error => console.warn('Not kept for use offline:', error));
 }
 
-async function start() {
-    document.getElementById('retry').textContent = texts.retry;
-    document.getElementById('restart').textContent = texts.restart;
-    document.getElementById('ended-text').textContent = texts.ended;
-    document.getElementById('retry').addEventListener('click', () => location.reload());
-    document.getElementById('restart').addEventListener('click', () => location.reload());
-    fitNarrowScreen();
+// Kept between events. RUN sets both weights together; before the first
+// RUN they are 0.
+let DateText = '';
+let DayWeight = 0;
+let MarketDayWeight = 0;
+let shownToday = ''; // the day Label7 and Label8 show
+let Timer1 = null;
 
-    if (typeof WebAssembly !== 'object') {
-        showProblem(texts.noWebAssembly);
-        return;
-    }
-    document.getElementById('loading-text').textContent = texts.loading;
-    show('loading');
+function showToday(now) {
+    const today = reckoning.today(now.getFullYear(), now.getMonth() + 1, now.getDate(), dateSeparator);
+    shownToday = now.toDateString();
+    showHeard(Label7, today.shortDate, tr('Form1', "Today's date: %1"));
+    showHeard(Label8, today.weekday, tr('Form1', "Today's weekday: %1"));
+    return today;
+}
 
-    let module;
-    try {
-        module = await compileProgram('ambrelune.wasm');
-    } catch (error) {
-        console.error(error);
-        showProblem(texts.downloadFailed);
-        return;
-    }
-
-    const screen = document.getElementById('screen');
-    try {
-        await qtLoad({
-            qt: {
-                entryFunction: window.ambrelune_entry,
-                containerElements: [screen],
-                module: Promise.resolve(module),
-                onLoaded: () => {
-                    show(null);
-                    keepForOffline();
-                },
-                onExit: exit => {
-                    screen.replaceChildren();
-                    screen.hidden = true;
-                    if (exit.crashed) {
-                        console.error(exit.text);
-                        showProblem(texts.crashed);
-                    } else {
-                        show('ended');
-                        document.getElementById('restart').focus();
-                    }
-                },
-            },
-        });
-    } catch (error) {
-        console.error(error);
+function Form1_Load() {
+    // One reading of the clock, so that Text1 and Label7 show the same day.
+    const today = showToday(new Date());
+    // What was typed while the reckoning was on its way is the user's.
+    if (Text1.value === '') {
+        Text1.value = today.entry;
+        DateText = today.entry;
+        if (document.activeElement === Text1)
+            Text1.select();
     }
 }
 
-start();
+const clock = chooseClockFormat(locale);
+
+// On each second, just after it begins; at once when a hidden tab comes
+// back, whose timers the browser held back.
+function Timer1_Timer() {
+    clearTimeout(Timer1);
+    const now = new Date();
+    showHeard(Label6, clock.format(now), tr('Form1', 'Time: %1'));
+    // The page may stay open past midnight. Text1 and DateText are the user's.
+    if (reckoning && now.toDateString() !== shownToday)
+        showToday(now);
+    Timer1 = setTimeout(Timer1_Timer, 1000 - now.getMilliseconds() + 2);
+}
+
+function Command1_Click() {
+    if (!reckoning) {
+        showProblem(reckoningFailed ?? tr('Page', 'The reckoning is still being downloaded. Try again in a moment.'),
+            { canRetry: reckoningFailed !== null && typeof WebAssembly === 'object' });
+        return;
+    }
+    const read = reckoning.read(Text1.value, decimalSeparator);
+    if (read.nothingTyped) {
+        showEntryFailure(tr('Form1', 'No date was typed.'));
+        return;
+    }
+    if (read.failure) {
+        showEntryFailure(describe(read.failure));
+        return;
+    }
+
+    DateText = read.dateText;
+    const { weekday, weekdayWeight, marketDay, marketDayWeight, neton } = read.answer;
+    DayWeight = weekdayWeight;
+    MarketDayWeight = marketDayWeight;
+    showHeard(Label4, weekday);
+    showHeard(Label5, marketDay, tr('Form1', 'Market day (pasaran): %1'));
+    showHeard(Label10, String(neton));
+    // Said once by a screen reader: a new text in the live region, even
+    // where it is the same words as the last.
+    byId('announcement').replaceChildren(document.createTextNode(
+        arg(tr('Form1', '%1, %2, neton %3'), weekday, marketDay, String(neton))));
+}
+
+function Command2_Click() {
+    clearTimeout(Timer1);
+    document.removeEventListener('visibilitychange', comeBack);
+    warning.close();
+    byId('Form1').hidden = true;
+    byId('problem').hidden = true;
+    byId('ended').hidden = false;
+    byId('restart').focus();
+}
+
+// Modal: the form keeps its labels and values, and typing resumes in Text1,
+// with the entry selected, once the warning is closed.
+function showEntryFailure(why) {
+    byId('warning-text').textContent = why;
+    warning.showModal();
+}
+
+function comeBack() {
+    if (document.visibilityState === 'visible')
+        Timer1_Timer();
+}
+
+for (const element of document.querySelectorAll('[data-tr]'))
+    element.textContent = tr(element.dataset.tr, element.textContent);
+document.documentElement.lang = language;
+for (const control of byId('Form1').children)
+    fitted(control);
+
+Command1.addEventListener('click', Command1_Click);
+Command2.addEventListener('click', Command2_Click);
+byId('warning-ok').addEventListener('click', () => warning.close());
+warning.addEventListener('close', () => {
+    Text1.focus();
+    Text1.select();
+});
+byId('retry').addEventListener('click', loadTheReckoning);
+byId('restart').addEventListener('click', () => location.reload());
+document.addEventListener('visibilitychange', comeBack);
+
+Text1.focus();
+loadTheReckoning();
+Timer1 = setTimeout(Timer1_Timer, 1000 - new Date().getMilliseconds() + 2);

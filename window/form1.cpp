@@ -182,11 +182,14 @@ Form1::Form1(Clock clock, const QLocale &locale, QWidget *parent)
     QFont dialogFont = font();
     dialogFont.setStretch(QFont::SemiCondensed);
     setFont(dialogFont);
-    // Designer forms store whole point sizes only.
-    for (QLabel *label : {ui->Label6, ui->Label7}) {
-        QFont font = label->font();
-        font.setPointSizeF(13.5);
-        label->setFont(font);
+    // Designer forms store whole point sizes only; a size between them is
+    // the control's property pointSizeF in the form.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (const QVariant size = control->property("pointSizeF"); size.isValid()) {
+            QFont font = control->font();
+            font.setPointSizeF(size.toDouble());
+            control->setFont(font);
+        }
     }
 
     // The locale's long time of day can be wider than Label6.

@@ -1,37 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
-// The page in Debian's Chromium and Firefox, served from 127.0.0.1: what it
-// loads, the program used from the keyboard in the browser's language and
-// time zone, EXIT, a phone's touch screen, and the page kept for use
-// offline. SITE names the built folder (scripts/web/build).
+// The page in Debian's Chromium and Firefox, served from 127.0.0.1: Form1 at
+// load, RUN and its warnings in the browser's language, the browser's time
+// zone and formats, the form on a phone, where the reckoning cannot be had,
+// what a screen reader is given, and the page kept for use offline. SITE
+// names the built folder (scripts/web/build).
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { centreOf, click, launch, messageText, openProgram, read, serve, waitForMessageClosed, waitForText } from './browser.mjs';
+import { launch, serve } from './browser.mjs';
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
+const here = path.dirname(new URL(import.meta.url).pathname);
+// What the program says in each language, which the desktop's tests hold
+// the desktop to as well.
+const said = JSON.parse(await fs.readFile(path.join(here, '../translations/expected.json'), 'utf8'));
 const title = 'Corvessa University, Japan';
-
-// Texts of the warning on an entry that is not a date, from the program's
-// translations, and the page's text once the program has ended.
 const languages = [
-    { tag: 'en-US', warning: 'Cannot read the date', ended: 'The program has ended.' },
-    { tag: 'id-ID', warning: 'Tanggal tidak dapat dibaca', ended: 'Program sudah selesai.' },
-    { tag: 'jv-ID', warning: 'Tanggal ora bisa diwaca', ended: 'Program wis rampung.' },
+    { tag: 'en-US', language: 'en', ended: 'The program has ended.' },
+    { tag: 'id-ID', language: 'id', ended: 'Program sudah selesai.' },
+    { tag: 'jv-ID', language: 'jv', ended: 'Program wis rampung.' },
 ];
 
-// The time of day and date in TIMEZONE now, as numbers.
-function nowIn(timezone) {
+// Today in TIMEZONE: its fields as numbers, and its English weekday.
+function todayIn(timezone) {
+    const now = new Date();
     const parts = Object.fromEntries(new Intl.DateTimeFormat('en-GB', {
-        timeZone: timezone, year: 'numeric', month: 'numeric', day: 'numeric',
-        hour: 'numeric', minute: 'numeric', hourCycle: 'h23',
-    }).formatToParts(new Date()).map(part => [part.type, Number(part.value)]));
-    return parts;
+        timeZone: timezone, year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric', hourCycle: 'h23',
+    }).formatToParts(now).map(part => [part.type, Number(part.value)]));
+    return { ...parts, weekday: now.toLocaleDateString('en-US', { weekday: 'long', timeZone: timezone }) };
 }
+
+const twoDigits = n => String(n).padStart(2, '0');
 
 // Hours and minutes of a clock's text, in 24 hours whether or not it says
 // AM or PM.
@@ -42,12 +46,40 @@ function clockMinutes(text) {
     return ((hours % 12) + (pm ? 12 : 0) + (am || pm ? 0 : hours - (hours % 12))) * 60 + minutes;
 }
 
-// Where SCREENSHOTS names a folder, the window and the warning in each
-// language are kept there as NAME.png, to be looked at: every letter drawn
-// from the one font the page embeds.
+// Where SCREENSHOTS names a folder, the page is kept there as NAME.png, to
+// be looked at.
 async function screenshot(page, name) {
     if (process.env.SCREENSHOTS)
         await page.screenshot({ path: path.join(process.env.SCREENSHOTS, `${name}.png`) });
+}
+
+// Opens the page and waits until Form1's Load has run: the reckoning is
+// there, and Text1 holds today's date.
+async function openForm(page, url) {
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById('Text1').value !== '', { timeout: 30000 });
+}
+
+// What a control shows, and what a screen reader is given of it where that
+// differs (a label's hidden text).
+const shown = (page, id) => page.$eval(`#${id}`, element => (element.querySelector('[aria-hidden="true"]') ?? element).textContent);
+const heard = (page, id) => page.$eval(`#${id}`, element => (element.querySelector('.heard') ?? element).textContent);
+
+async function waitForShown(page, id, text) {
+    await page.waitForFunction((id, text) => {
+        const element = document.getElementById(id);
+        return (element.querySelector('[aria-hidden="true"]') ?? element).textContent === text;
+    }, { timeout: 10000 }, id, text).catch(() => {});
+    return shown(page, id);
+}
+
+const results = page => Promise.all(['Label4', 'Label5', 'Label10'].map(id => shown(page, id)));
+
+async function typeEntry(page, entry) {
+    await page.$eval('#Text1', (text1, entry) => {
+        text1.value = entry;
+        text1.focus();
+    }, entry);
 }
 
 let server;
@@ -59,42 +91,75 @@ after(async () => {
 });
 
 for (const browserName of ['chromium', 'firefox']) {
-    describe(`${browserName}`, () => {
-        test('the page loads with its title and icon, from its own folder only, without an error, and RUN answers', async () => {
+    describe(browserName, () => {
+        test('Form1 at load: today selected in Text1, the placeholders, the tab order; RUN answers; Return and Escape press nothing', async () => {
             const browser = await launch(browserName);
             try {
                 const page = await browser.newPage();
                 const elsewhere = [];
                 const failed = [];
+                const errors = [];
                 page.on('request', request => {
-                    if (!request.url().startsWith(server.origin) && !request.url().startsWith('data:')
-                        && !request.url().startsWith('blob:'))
+                    if (!request.url().startsWith(server.origin) && !request.url().startsWith('data:'))
                         elsewhere.push(request.url());
                 });
                 page.on('requestfailed', request => failed.push(request.url()));
-                // What the page's Content-Security-Policy refuses, and errors
-                // nothing caught, the browser reports on the console.
-                const errors = [];
-                page.on('console', message => {
-                    if (message.type() === 'error')
-                        errors.push(message.text());
-                });
-                page.on('pageerror', error => errors.push(error.message));
                 page.on('response', response => {
                     if (response.status() >= 400)
                         failed.push(`${response.status()} ${response.url()}`);
                 });
-                await openProgram(page, `${server.origin}/`);
+                // What the Content-Security-Policy refuses, and errors
+                // nothing caught, the browser reports on the console.
+                page.on('console', message => {
+                    if (message.type() === 'error' || message.type() === 'warn')
+                        errors.push(message.text());
+                });
+                page.on('pageerror', error => errors.push(error.message));
+                await openForm(page, `${server.origin}/`);
+
                 assert.equal(await page.title(), title);
                 assert.equal(await page.$eval('link[rel="manifest"]', link => link.href), `${server.origin}/manifest.webmanifest`);
+                const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', meta => meta.content);
+                assert.doesNotMatch(policy, /unsafe-inline/);
 
-                // Typing reaches the entry at once, as on the desktop: it has
-                // the keyboard and its text (today's date) selected.
+                const today = todayIn('UTC');
+                const entry = `${twoDigits(today.day)}/${twoDigits(today.month)}/${twoDigits(today.year % 100)}`;
+                const text1 = await page.$eval('#Text1', text1 => ({
+                    value: text1.value, focused: document.activeElement === text1,
+                    selected: text1.value.slice(text1.selectionStart, text1.selectionEnd),
+                }));
+                assert.deepEqual(text1, { value: entry, focused: true, selected: entry });
+                assert.equal(await shown(page, 'Label7'), entry);
+                assert.equal(await shown(page, 'Label8'), today.weekday);
+                assert.deepEqual(await results(page), ['Label4', 'Label5', '']);
+                assert.equal(await heard(page, 'Label5'), 'Market day (pasaran): not yet reckoned');
+
+                // Typing replaces today's date; Return and Escape in Text1
+                // press nothing and leave the page where it is.
                 await page.keyboard.type('17/08/45');
-                await click(page, 'Command1');
-                assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
-                assert.equal(await read(page, 'Label5'), 'Market day (pasaran): Legi');
-                assert.equal(await read(page, 'Label10'), '11');
+                await page.keyboard.press('Enter');
+                await page.keyboard.press('Escape');
+                await new Promise(resolve => setTimeout(resolve, 300));
+                assert.deepEqual(await results(page), ['Label4', 'Label5', '']);
+                assert.equal(page.url(), `${server.origin}/`);
+
+                const focusedAfterTab = [];
+                for (let i = 0; i < 2; i++) {
+                    await page.keyboard.press('Tab');
+                    focusedAfterTab.push(await page.evaluate(() => document.activeElement.id));
+                }
+                assert.deepEqual(focusedAfterTab, ['Command1', 'Command2']);
+                await page.keyboard.down('Shift');
+                await page.keyboard.press('Tab');
+                await page.keyboard.up('Shift');
+                await page.keyboard.press('Enter');
+                assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
+                assert.deepEqual(await results(page), ["Jum'at", 'Legi', '11']);
+                assert.equal(await heard(page, 'Label5'), 'Market day (pasaran): Legi');
+                assert.equal(await page.$eval('#announcement', region => region.textContent), "Jum'at, Legi, neton 11");
+
+                // The clock, "Label6" until its first tick, within a second.
+                await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6', { timeout: 3000 });
                 assert.deepEqual(elsewhere, []);
                 assert.deepEqual(failed, []);
                 assert.deepEqual(errors, []);
@@ -103,30 +168,53 @@ for (const browserName of ['chromium', 'firefox']) {
             }
         });
 
-        for (const { tag, warning, ended } of languages) {
-            test(`in ${tag}: a refusal in the browser's language, Return, and EXIT`, async () => {
+        for (const { tag, language, ended } of languages) {
+            test(`in ${tag}: every warning in the desktop's words, the form kept, typing back in Text1; EXIT`, async () => {
                 const browser = await launch(browserName, { language: tag });
                 try {
                     const page = await browser.newPage();
-                    await openProgram(page, `${server.origin}/`);
-                    await page.keyboard.type('1/2/2003');
-                    await click(page, 'Command1');
-                    assert.match(await messageText(page), new RegExp(warning));
-                    await screenshot(page, `${browserName}-${tag}-warning`);
-
-                    // Return closes the warning, and the entry, selected again,
-                    // takes a new date in place of the refused one.
-                    await page.keyboard.press('Enter');
-                    await waitForMessageClosed(page);
-                    await page.keyboard.type('17/08/45');
-                    await click(page, 'Command1');
-                    assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+                    await openForm(page, `${server.origin}/`);
+                    assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+                    await typeEntry(page, '17/08/45');
+                    await page.click('#Command1');
+                    await waitForShown(page, 'Label4', "Jum'at");
+                    assert.equal(await heard(page, 'Label5'), said[language]['Label5 after RUN on 17/08/45']);
+                    assert.equal(await page.$eval('#announcement', region => region.textContent), said[language]['answer to RUN on 17/08/45']);
                     await screenshot(page, `${browserName}-${tag}-window`);
 
-                    await click(page, 'Command2');
+                    for (const [entry, sentence] of Object.entries(said[language].warnings)) {
+                        await typeEntry(page, entry);
+                        await page.click('#Command1');
+                        await page.waitForSelector('#warning[open]', { timeout: 5000 });
+                        const warning = await page.$eval('#warning', dialog => ({
+                            title: dialog.querySelector('h2').textContent,
+                            text: [...dialog.querySelectorAll('p')].map(p => p.textContent),
+                            focused: document.activeElement.id,
+                        }));
+                        assert.deepEqual(warning, {
+                            title: said[language]["warning's title"],
+                            text: [sentence, said[language]["warning's hint"]],
+                            focused: 'warning-ok',
+                        }, JSON.stringify(entry));
+                        if (entry === '1/2/2003')
+                            await screenshot(page, `${browserName}-${tag}-warning`);
+                        await page.keyboard.press('Enter');
+                        await page.waitForSelector('#warning:not([open])');
+                        await page.waitForFunction(() => document.activeElement.id === 'Text1', { timeout: 5000 }).catch(() => {});
+                        assert.deepEqual(await page.$eval('#Text1', text1 => ({
+                            focused: document.activeElement === text1,
+                            selected: text1.value.slice(text1.selectionStart, text1.selectionEnd),
+                        })), { focused: true, selected: entry });
+                        assert.deepEqual(await results(page), ["Jum'at", 'Legi', '11']);
+                    }
+
+                    await page.click('#Command2');
                     await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
-                    assert.equal(await page.$eval('#ended-text', element => element.textContent), ended);
-                    assert.equal(await page.$eval('#screen', screen => screen.childElementCount), 0);
+                    assert.equal(await page.$eval('#ended p', text => text.textContent), ended);
+                    assert.deepEqual(await page.evaluate(() => [document.getElementById('Form1').hidden, document.activeElement.id]),
+                        [true, 'restart']);
+                    await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+                    await openForm(page, page.url());
                 } finally {
                     await browser.close();
                 }
@@ -134,80 +222,133 @@ for (const browserName of ['chromium', 'firefox']) {
         }
 
         for (const timezone of ['Asia/Jakarta', 'America/New_York']) {
-            test(`today's date and the clock in ${timezone}`, async () => {
+            test(`today's date, weekday and the clock in ${timezone}`, async () => {
                 const browser = await launch(browserName, { timezone });
                 try {
                     const page = await browser.newPage();
-                    await openProgram(page, `${server.origin}/`);
-                    const expected = nowIn(timezone);
-                    const clock = await waitForText(page, 'Label6', /\d/);
-                    const date = (await read(page, 'Label7')).match(/\d+/g).map(Number);
-                    assert.deepEqual(date, [expected.day, expected.month, expected.year % 100], `date ${date}`);
+                    await openForm(page, `${server.origin}/`);
+                    const expected = todayIn(timezone);
+                    await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6');
+                    const clock = await shown(page, 'Label6');
+                    assert.deepEqual((await shown(page, 'Label7')).match(/\d+/g).map(Number), [expected.day, expected.month, expected.year % 100]);
+                    assert.equal(await shown(page, 'Label8'), expected.weekday);
                     const difference = clockMinutes(clock) - (expected.hour * 60 + expected.minute);
                     assert.ok(Math.abs(difference) <= 1 || Math.abs(difference) === 24 * 60 - 1, `clock ${clock}`);
+                    assert.equal(await heard(page, 'Label6'), `Time: ${clock}`);
                 } finally {
                     await browser.close();
+                }
+            });
+        }
+
+        // A locale's date separator in the dates the page writes, and its
+        // decimal separator in the numbers it reads: "1," is the day 1 in
+        // German, not a number in English.
+        for (const [tag, separator, answer] of [['de-DE', '.', ['Rabu', 'Kliwon', '15']], ['en-US', '/', null]]) {
+            test(`in ${tag}: dates written with "${separator}", and the entry 1,/08/45`, async () => {
+                const browser = await launch(browserName, { language: tag });
+                try {
+                    const page = await browser.newPage();
+                    await openForm(page, `${server.origin}/`);
+                    const today = todayIn('UTC');
+                    assert.equal(await shown(page, 'Label7'), [today.day, today.month, today.year % 100].map(twoDigits).join(separator));
+                    await typeEntry(page, '1,/08/45');
+                    await page.click('#Command1');
+                    if (answer) {
+                        await waitForShown(page, 'Label4', answer[0]);
+                        assert.deepEqual(await results(page), answer);
+                    } else {
+                        await page.waitForSelector('#warning[open]', { timeout: 5000 });
+                        assert.equal(await page.$eval('#warning-text', text => text.textContent), 'The day field "1," is not a number.');
+                    }
+                } finally {
+                    await browser.close();
+                }
+            });
+        }
+
+        // Every control at its place within the form, the form within a
+        // phone's screen, and no caption cut, in each language, before and
+        // after RUN and with the warning open.
+        for (const width of [320, 360]) {
+            test(`on a ${width}-pixel phone: nothing scrolls sideways and no text is cut, in every language`, async () => {
+                for (const { tag } of languages) {
+                    const browser = await launch(browserName, { language: tag });
+                    try {
+                        const page = await browser.newPage();
+                        await page.setViewport({ width, height: 640, isMobile: browserName === 'chromium', hasTouch: browserName === 'chromium' });
+                        await openForm(page, `${server.origin}/`);
+                        const check = async when => {
+                            const layout = await page.evaluate(() => {
+                                const form = document.getElementById('Form1').getBoundingClientRect();
+                                const cut = [...document.querySelectorAll('#Form1 > *, dialog[open] *')].filter(element =>
+                                    element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)
+                                    .map(element => `${element.id || element.tagName}: ${element.scrollWidth}x${element.scrollHeight} in ${element.clientWidth}x${element.clientHeight}`);
+                                const outside = [...document.querySelectorAll('#Form1 > *, dialog[open]')].filter(element => {
+                                    const box = element.getBoundingClientRect();
+                                    return box.left < 0 || box.right > window.innerWidth;
+                                }).map(element => element.id);
+                                window.scrollTo(100, 0);
+                                return { cut, outside, scrolled: window.scrollX, formWithin: form.left >= 0 && form.right <= window.innerWidth };
+                            });
+                            assert.deepEqual(layout, { cut: [], outside: [], scrolled: 0, formWithin: true }, `${tag} ${when}`);
+                        };
+                        await check('at load');
+                        await typeEntry(page, '13/12/26');
+                        await page.click('#Command1');
+                        await waitForShown(page, 'Label4', 'Minggu');
+                        await check('after RUN');
+                        await typeEntry(page, '17. 8. 1945');
+                        await page.click('#Command1');
+                        await page.waitForSelector('#warning[open]');
+                        await check('with the warning open');
+                    } finally {
+                        await browser.close();
+                    }
                 }
             });
         }
     });
 }
 
-describe('chromium\'s accessibility tree', () => {
-    // What a screen reader is given, on a desktop and on a phone's touch
-    // screen: the browser's own tree, each node by its role, name and value.
-    for (const [screen, viewport] of [
-        ['a desktop', null],
-        ['a phone', { width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }],
-    ]) {
-        test(`on ${screen}: the entry by its name, the labels as text, RUN and EXIT by name, and after RUN the answer in a live region`, async () => {
-            const browser = await launch('chromium');
-            try {
-                const page = await browser.newPage();
-                if (viewport)
-                    await page.setViewport(viewport);
-                await openProgram(page, `${server.origin}/`);
-                await page.keyboard.type('17/08/45');
-                await click(page, 'Command1');
-                await waitForText(page, 'Label4', "Jum'at");
+describe("chromium's accessibility tree", () => {
+    // What a screen reader is given: the browser's own tree, each node by its
+    // role, name and value.
+    test('the heading, the entry by its caption, the results heard with what they are, RUN and EXIT; the answer in a live region', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await openForm(page, `${server.origin}/`);
+            const tree = async () => {
                 const nodes = [];
                 const walk = node => {
                     nodes.push(node);
                     (node.children ?? []).forEach(walk);
                 };
                 walk(await page.accessibility.snapshot());
-                const listed = nodes.map(node => `${node.role} ${node.name ?? ''}${node.value === undefined ? '' : `: ${node.value}`}`).join('\n');
-                assert.ok(nodes.some(node => node.role === 'textbox' && node.name === 'Enter the date (dd/mm/yy):' && node.value === '17/08/45'),
-                    `the entry, named, holding 17/08/45, in\n${listed}`);
-                // As text in a page, a run of spaces reads as one.
-                for (const text of ['Enter the date (dd/mm/yy):', 'The Javanese day is:', "Jum'at", 'Market day (pasaran): Legi', 'Neton =', '11'])
-                    assert.ok(nodes.some(node => node.role === 'StaticText' && node.name === text), `the text ${text} in\n${listed}`);
-                assert.ok(!nodes.some(node => node.role === 'textbox' && node.name !== 'Enter the date (dd/mm/yy):'),
-                    `no text box but the entry in\n${listed}`);
-                for (const button of ['RUN', 'EXIT'])
-                    assert.ok(nodes.some(node => node.role === 'button' && node.name === button), `the button ${button} in\n${listed}`);
-                // Said once, by the live region, which holds the answer alone.
-                const live = await page.$$eval('[aria-live]', regions => regions.map(region => `${region.getAttribute('aria-live')}: ${region.textContent}`));
-                assert.deepEqual(live, ["polite: Jum'at, Legi, neton 11"]);
-            } finally {
-                await browser.close();
-            }
-        });
-    }
-});
+                return nodes;
+            };
+            const listed = nodes => nodes.map(node => `${node.role} ${node.name ?? ''}${node.value === undefined ? '' : `: ${node.value}`}`).join('\n');
+            const before = await tree();
+            for (const text of ['not yet reckoned', 'Market day (pasaran): not yet reckoned'])
+                assert.ok(before.some(node => node.role === 'StaticText' && node.name === text), `${text} in\n${listed(before)}`);
+            assert.ok(!before.some(node => /^Label\d+$/.test(node.name ?? '')), `no placeholder heard in\n${listed(before)}`);
 
-describe('chromium, the window\'s close button', () => {
-    test('ends the program as EXIT does', async () => {
-        const browser = await launch('chromium');
-        try {
-            const page = await browser.newPage();
-            await openProgram(page, `${server.origin}/`);
-            // The last button of the title bar that Qt draws in the page.
-            const buttons = await page.$$('>>> .title-bar .action-button');
-            const boxes = (await Promise.all(buttons.map(button => button.boundingBox()))).filter(box => box?.width > 0);
-            const close = boxes.at(-1);
-            await page.mouse.click(close.x + close.width / 2, close.y + close.height / 2);
-            await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
+            await typeEntry(page, '17/08/45');
+            await page.click('#Command1');
+            await waitForShown(page, 'Label4', "Jum'at");
+            await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6');
+            const nodes = await tree();
+            assert.ok(nodes.some(node => node.role === 'heading' && node.name === 'Ambrelune'), listed(nodes));
+            assert.ok(nodes.some(node => node.role === 'textbox' && node.name === 'Enter the date (dd/mm/yy):' && node.value === '17/08/45'),
+                `the entry, named, holding 17/08/45, in\n${listed(nodes)}`);
+            assert.ok(nodes.some(node => node.role === 'StaticText' && /^Time: \d/.test(node.name)), listed(nodes));
+            for (const text of ['The Javanese day  is:', "Jum'at", 'Market day (pasaran): Legi', 'Neton =', '11'])
+                assert.ok(nodes.some(node => node.role === 'StaticText' && node.name === text), `the text ${text} in\n${listed(nodes)}`);
+            for (const button of ['RUN', 'EXIT'])
+                assert.ok(nodes.some(node => node.role === 'button' && node.name === button), `the button ${button} in\n${listed(nodes)}`);
+            const live = await page.$$eval('[aria-live]', regions => regions.map(region => `${region.getAttribute('aria-live')}: ${region.textContent}`));
+            assert.deepEqual(live, ["polite: Jum'at, Legi, neton 11"]);
         } finally {
             await browser.close();
         }
@@ -216,22 +357,22 @@ describe('chromium, the window\'s close button', () => {
 
 describe('chromium, a tab put away', () => {
     test('shows the right time at once when it comes back', async () => {
-        const browser = await launch('chromium', { language: 'id-ID' });
+        const browser = await launch('chromium');
         try {
             const page = await browser.newPage();
-            await openProgram(page, `${server.origin}/`);
-            await waitForText(page, 'Label6', /\d/);
+            await openForm(page, `${server.origin}/`);
+            await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6');
             // A tab out of sight has its timers held back, a frozen one
             // stopped: Timer1 misses its ticks until the tab comes back.
             const session = await page.createCDPSession();
             await session.send('Page.setWebLifecycleState', { state: 'frozen' });
             await new Promise(resolve => setTimeout(resolve, 4000));
             await session.send('Page.setWebLifecycleState', { state: 'active' });
-            const shown = (await read(page, 'Label6')).match(/\d+/g).map(Number);
+            const shownTime = (await shown(page, 'Label6')).match(/\d+/g).map(Number);
             const now = new Date();
             const seconds = ([hours, minutes, secs]) => hours * 3600 + minutes * 60 + secs;
-            const difference = (seconds([now.getUTCHours(), now.getUTCMinutes(), now.getUTCSeconds()]) - seconds(shown) + 86400) % 86400;
-            assert.ok(difference >= 0 && difference <= 1, `the clock shows ${shown.join('.')} at ${now.toISOString()}`);
+            const difference = (seconds([now.getUTCHours(), now.getUTCMinutes(), now.getUTCSeconds()]) - seconds(shownTime) + 86400) % 86400;
+            assert.ok(difference <= 1, `the clock shows ${shownTime.join(':')} at ${now.toISOString()}`);
         } finally {
             await browser.close();
         }
@@ -239,95 +380,40 @@ describe('chromium, a tab put away', () => {
 });
 
 describe('chromium as a phone', () => {
-    // 360 pixels is the common Android phone; on a narrower one the page is
-    // shown scaled down, as a phone shows a page wider than itself.
-    for (const width of [360, 320]) {
-        test(`on a ${width}×740 touch screen the window fits, a tap focuses the entry and text from the input method reaches it`, async () => {
-            const browser = await launch('chromium');
-            try {
-                const page = await browser.newPage();
-                await page.setViewport({ width, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-                await openProgram(page, `${server.origin}/`);
-                // The window within the page, and the page not to be moved
-                // sideways, also once a tap has put Qt's text field at the entry.
-                const assertFits = async () => {
-                    const window = await (await page.$('>>> .qt-window')).boundingBox();
-                    const { pageWidth, scrolled } = await page.evaluate(() => {
-                        window.scrollTo(100, 0);
-                        return { pageWidth: window.innerWidth, scrolled: window.scrollX };
-                    });
-                    assert.ok(window.x >= 0 && window.x + window.width <= pageWidth && scrolled === 0,
-                        JSON.stringify({ window, pageWidth, scrolled }));
-                };
-                await assertFits();
-
-                const entry = await centreOf(page, 'Text1');
-                await page.touchscreen.tap(entry.x, entry.y);
-                // A phone shows its keyboard for an editable element with the
-                // focus, unless that asks for none.
-                const focused = await page.evaluate(() => {
-                    const element = document.activeElement;
-                    return { tag: element.tagName, inputMode: element.inputMode, editable: element.matches('input, textarea, [contenteditable="true"]') };
-                });
-                assert.ok(focused.editable && focused.inputMode !== 'none', JSON.stringify(focused));
-                await assertFits();
-
-                for (let i = 0; i < 12; i++)
-                    await page.keyboard.press('Backspace');
-                // An input method inserts its text rather than pressing keys.
-                const session = await page.createCDPSession();
-                await session.send('Input.insertText', { text: '17/08/45' });
-                const run = await centreOf(page, 'Command1');
-                await page.touchscreen.tap(run.x, run.y);
-                assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
-                assert.equal(await read(page, 'Label10'), '11');
-            } finally {
-                await browser.close();
-            }
-        });
-    }
-});
-
-// However the host sends the program, the bar and its label count up to the
-// program's size and end there: counted against a compressed length, they
-// once said "5.9 of 4.1 MB" with the bar full long before the end.
-describe("the download's progress", () => {
-    for (const compression of ['none', 'on the fly', 'beside']) {
-        for (const browserName of ['chromium', 'firefox']) {
-            test(`in ${browserName}, compressed ${compression}`, async () => {
-                const local = await serve(site, { compression });
-                const browser = await launch(browserName);
-                try {
-                    const page = await browser.newPage();
-                    await openProgram(page, `${local.origin}/`);
-                    const { size } = await fs.stat(path.join(site, 'ambrelune.wasm'));
-                    const { value, max, text } = await page.$eval('#loading', loading => ({
-                        value: loading.querySelector('progress').value,
-                        max: loading.querySelector('progress').max,
-                        text: loading.querySelector('p').textContent,
-                    }));
-                    assert.equal(max, size);
-                    assert.equal(value, size);
-                    const megabytes = (size / 1e6).toFixed(1);
-                    assert.equal(text, `Loading the program… ${megabytes} of ${megabytes} MB`);
-                    // A host with the site's .br files sends those where the
-                    // browser accepts brotli (Chromium does from 127.0.0.1),
-                    // and the .gz files elsewhere.
-                    const sent = local.encodings['/ambrelune.wasm'];
-                    if (compression === 'none')
-                        assert.equal(sent, 'identity');
-                    else
-                        assert.match(sent, /^(gzip|br)$/);
-                } finally {
-                    await browser.close();
-                    await local.stop();
-                }
-            });
+    test('a tap gives Text1 the focus a phone shows its keyboard for, text from the input method reaches it, and a tap on RUN answers', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+            await openForm(page, `${server.origin}/`);
+            await page.evaluate(() => document.activeElement.blur());
+            await page.tap('#Text1');
+            assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.inputMode]), ['Text1', '']);
+            await page.$eval('#Text1', text1 => text1.select());
+            // An input method inserts its text rather than pressing keys.
+            const session = await page.createCDPSession();
+            await session.send('Input.insertText', { text: '17/08/45' });
+            await page.tap('#Command1');
+            assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
+            assert.deepEqual(await results(page), ["Jum'at", 'Legi', '11']);
+        } finally {
+            await browser.close();
         }
-    }
+    });
 });
 
-describe('where the program cannot run', () => {
+describe('where the reckoning cannot be had', () => {
+    // The form is there at once, and stays; RUN says why it cannot answer
+    // rather than doing nothing, and changes nothing.
+    const assertRunSays = async (page, text) => {
+        await typeEntry(page, '17/08/45');
+        await page.click('#Command1');
+        await page.waitForSelector('#problem:not([hidden])');
+        assert.match(await page.$eval('#problem-text', problem => problem.textContent), text);
+        assert.deepEqual(await results(page), ['Label4', 'Label5', '']);
+        assert.equal(await page.$eval('#Form1', form => form.hidden), false);
+    };
+
     test('a browser without WebAssembly is told so', async () => {
         const browser = await launch('chromium');
         try {
@@ -337,15 +423,38 @@ describe('where the program cannot run', () => {
             await page.goto(`${server.origin}/`);
             await page.waitForSelector('#problem:not([hidden])', { timeout: 10000 });
             assert.match(await page.$eval('#problem-text', text => text.textContent), /does not support WebAssembly/);
+            assert.equal(await page.$eval('#retry', retry => retry.hidden), true);
+            await assertRunSays(page, /does not support WebAssembly/);
         } finally {
             await browser.close();
         }
     });
 
-    test('a download that fails is said, and Try again loads the program once it can', async () => {
+    test('while it downloads, RUN says so; once it is here, Load runs', async () => {
+        const browser = await launch('chromium');
+        try {
+            const page = await browser.newPage();
+            await page.setRequestInterception(true);
+            let release;
+            const held = new Promise(resolve => (release = resolve));
+            page.on('request', request => (request.url().endsWith('/reckoning.wasm') ? held.then(() => request.continue()) : request.continue()));
+            await page.goto(`${server.origin}/`);
+            await assertRunSays(page, /still being downloaded/);
+            release();
+            await page.waitForSelector('#problem[hidden]', { timeout: 10000 });
+            // Text1 was typed into meanwhile: it is the user's.
+            assert.equal(await page.$eval('#Text1', text1 => text1.value), '17/08/45');
+            await page.click('#Command1');
+            assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
+        } finally {
+            await browser.close();
+        }
+    });
+
+    test('a download that fails is said, with Try again, which loads it once it can', async () => {
         const copy = await fs.mkdtemp(path.join(os.tmpdir(), 'ambrelune-site-'));
         await fs.cp(site, copy, { recursive: true });
-        await fs.rename(path.join(copy, 'ambrelune.wasm'), path.join(copy, 'ambrelune.wasm.away'));
+        await fs.rename(path.join(copy, 'reckoning.wasm'), path.join(copy, 'reckoning.wasm.away'));
         const local = await serve(copy);
         const browser = await launch('chromium');
         try {
@@ -353,10 +462,16 @@ describe('where the program cannot run', () => {
             await page.goto(`${local.origin}/`);
             await page.waitForSelector('#problem:not([hidden])', { timeout: 30000 });
             assert.match(await page.$eval('#problem-text', text => text.textContent), /could not be downloaded/);
+            await assertRunSays(page, /could not be downloaded/);
 
-            await fs.rename(path.join(copy, 'ambrelune.wasm.away'), path.join(copy, 'ambrelune.wasm'));
-            await Promise.all([page.waitForNavigation(), page.click('#retry')]);
-            await page.waitForSelector('>>> .qt-window', { timeout: 60000 });
+            await fs.rename(path.join(copy, 'reckoning.wasm.away'), path.join(copy, 'reckoning.wasm'));
+            await typeEntry(page, '');
+            await page.click('#retry');
+            await page.waitForFunction(() => document.getElementById('Text1').value !== '', { timeout: 10000 });
+            assert.equal(await page.$eval('#problem', problem => problem.hidden), true);
+            await typeEntry(page, '17/08/45');
+            await page.click('#Command1');
+            assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
         } finally {
             await browser.close();
             await local.stop();
@@ -371,9 +486,14 @@ describe('offline', () => {
         await fs.cp(site, copy, { recursive: true });
         const local = await serve(copy);
         const browser = await launch('chromium');
+        const runAnswers = async page => {
+            await typeEntry(page, '17/08/45');
+            await page.click('#Command1');
+            assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
+        };
         try {
             const page = await browser.newPage();
-            await openProgram(page, `${local.origin}/`);
+            await openForm(page, `${local.origin}/`);
             await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
             });
@@ -387,10 +507,8 @@ describe('offline', () => {
 
             await local.stop();
             await page.reload();
-            await openProgram(page, `${local.origin}/`);
-            await page.keyboard.type('17/08/45');
-            await click(page, 'Command1');
-            assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+            await openForm(page, `${local.origin}/`);
+            await runAnswers(page);
 
             // The next release: the same files, named by another version.
             const release = await page.evaluate(() => document.documentElement.dataset.release);
@@ -399,7 +517,7 @@ describe('offline', () => {
                 await fs.writeFile(path.join(copy, file), text.replaceAll(release, `${release}.1`));
             }
             await local.start();
-            await openProgram(page, `${local.origin}/`);
+            await openForm(page, `${local.origin}/`);
             assert.equal(await page.evaluate(() => document.documentElement.dataset.release), `${release}.1`);
             await page.waitForFunction(async first => {
                 const names = await caches.keys();
@@ -408,11 +526,9 @@ describe('offline', () => {
 
             // Offline again, the new release, whole.
             await local.stop();
-            await openProgram(page, `${local.origin}/`);
+            await openForm(page, `${local.origin}/`);
             assert.equal(await page.evaluate(() => document.documentElement.dataset.release), `${release}.1`);
-            await page.keyboard.type('17/08/45');
-            await click(page, 'Command1');
-            assert.equal(await waitForText(page, 'Label4', "Jum'at"), "Jum'at");
+            await runAnswers(page);
         } finally {
             await browser.close();
             await local.stop().catch(() => {});

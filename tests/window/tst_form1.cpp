@@ -89,6 +89,8 @@ private slots:
 
     void translations_data();
     void translations();
+    void warningsInEachLanguage_data();
+    void warningsInEachLanguage();
 
 private:
     void makeForm(const QLocale &locale);
@@ -768,6 +770,41 @@ void TestForm1::translations()
             entries << action->text().section(u'\t', 0, 0);
     }
     QCOMPARE(entries, menu);
+}
+
+// Every sentence of the warning, word for word, in each language, from the
+// table that the page's tests hold the page's warning to.
+void TestForm1::warningsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("entry");
+
+    QFile file(QStringLiteral(EXPECTED_TEXTS));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject languages = QJsonDocument::fromJson(file.readAll()).object();
+    for (const QString &language : languages.keys()) {
+        const QJsonObject warnings = languages.value(language).toObject().value(QStringLiteral("warnings")).toObject();
+        for (const QString &entry : warnings.keys())
+            QTest::addRow("%s: \"%s\"", qPrintable(language), qPrintable(entry)) << language << entry;
+    }
+}
+
+void TestForm1::warningsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, entry);
+
+    const QJsonObject said = SaidIn(language);
+    const Translations translations({language});
+    MAKE_FORM(British);
+    form->show();
+    typeEntry(entry);
+    clickRun();
+    auto *box = form->findChild<QMessageBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), said.value(QStringLiteral("warning's title")).toString());
+    QCOMPARE(box->text(), said.value(QStringLiteral("warnings")).toObject().value(entry).toString() + QStringLiteral("\n\n")
+                              + said.value(QStringLiteral("warning's hint")).toString());
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>Page</name>
+    <message>
+        <source>This program needs JavaScript. Turn JavaScript on in the browser&apos;s settings, then reload the page.</source>
+        <extracomment>Shown instead of the window in a browser whose JavaScript is off</extracomment>
+        <translation>Program ini memerlukan JavaScript. Aktifkan JavaScript di pengaturan peramban, lalu muat ulang halaman ini.</translation>
+    </message>
+    <message>
+        <source>This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.</source>
+        <extracomment>Shown over the window in a browser without WebAssembly, which the reckoning is written in</extracomment>
+        <translation>Peramban ini tidak dapat menghitung tanggal karena tidak mendukung WebAssembly. Buka halaman ini di peramban yang lebih baru.</translation>
+    </message>
+    <message>
+        <source>The reckoning could not be downloaded. Check the connection, then try again.</source>
+        <extracomment>Shown over the window when the page&apos;s WebAssembly module failed to download</extracomment>
+        <translation>Perhitungan tidak dapat diunduh. Periksa koneksi, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>The reckoning is still being downloaded. Try again in a moment.</source>
+        <extracomment>Shown after RUN while the page&apos;s WebAssembly module is still downloading</extracomment>
+        <translation>Perhitungan masih diunduh. Coba lagi sebentar lagi.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>Button under a message that the reckoning could not be loaded</extracomment>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>The page after EXIT, which cannot close the browser&apos;s tab</extracomment>
+        <translation>Program sudah selesai.</translation>
+    </message>
+    <message>
+        <source>Start it again</source>
+        <extracomment>Button on the page after EXIT</extracomment>
+        <translation>Jalankan lagi</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,42 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="jv">
+<context>
+    <name>Page</name>
+    <message>
+        <source>This program needs JavaScript. Turn JavaScript on in the browser&apos;s settings, then reload the page.</source>
+        <extracomment>Shown instead of the window in a browser whose JavaScript is off</extracomment>
+        <translation>Program iki butuh JavaScript. Urubna JavaScript ing setelan peramban, banjur muat maneh kaca iki.</translation>
+    </message>
+    <message>
+        <source>This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.</source>
+        <extracomment>Shown over the window in a browser without WebAssembly, which the reckoning is written in</extracomment>
+        <translation>Peramban iki ora bisa ngetung tanggal amarga ora ndhukung WebAssembly. Bukaken kaca iki ing peramban sing luwih anyar.</translation>
+    </message>
+    <message>
+        <source>The reckoning could not be downloaded. Check the connection, then try again.</source>
+        <extracomment>Shown over the window when the page&apos;s WebAssembly module failed to download</extracomment>
+        <translation>Petungan ora bisa diundhuh. Priksanen sambungane, banjur jajal maneh.</translation>
+    </message>
+    <message>
+        <source>The reckoning is still being downloaded. Try again in a moment.</source>
+        <extracomment>Shown after RUN while the page&apos;s WebAssembly module is still downloading</extracomment>
+        <translation>Petungan isih diundhuh. Jajalen maneh sedhela engkas.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>Button under a message that the reckoning could not be loaded</extracomment>
+        <translation>Jajal maneh</translation>
+    </message>
+    <message>
+        <source>The program has ended.</source>
+        <extracomment>The page after EXIT, which cannot close the browser&apos;s tab</extracomment>
+        <translation>Program wis rampung.</translation>
+    </message>
+    <message>
+        <source>Start it again</source>
+        <extracomment>Button on the page after EXIT</extracomment>
+        <translation>Bukak maneh</translation>
+    </message>
+</context>
+</TS>

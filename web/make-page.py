@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Ambrelune authors
+# SPDX-License-Identifier: MIT
+"""Writes the page's generated files from the window's form and the translations.
+
+    make-page.py --form window/form1.ui --translations translations --script web/page.js
+                 --template web/index.html.in --version 1.0.0 --description TEXT --name NAME --out DIR
+
+- index.html: the template with Form1 written in: each control an element
+  whose id is its name, in the order of its place (top to bottom, left to
+  right), which must be the form's tab order for those that take the focus;
+- form1.css: each control at its place and size, one CSS pixel a pixel of
+  the form (15 twips), with its alignment and font where the form gives one;
+- texts.js: the catalogue, each language's translation of every text that
+  the page shows or a screen reader hears, from translations/*.ts;
+- manifest.webmanifest: named by the form's caption.
+
+It fails, saying why, where a text that the page or its script uses
+(data-tr in the page, tr() in the script) has no translation in a language.
+"""
+import argparse
+import glob
+import html
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+# The program's texts and Qt's own that the page uses, by language, from
+# these files.
+TRANSLATION_FILES = ('ambrelune_*.ts', 'qtbase_*.ts', 'page_*.ts')
+
+
+def fail(message):
+    sys.exit(f'make-page.py: {message}')
+
+
+def prop(widget, name):
+    return widget.find(f"property[@name='{name}']")
+
+
+def text_of(widget, name):
+    element = prop(widget, name)
+    return None if element is None else element.findtext('string', default='')
+
+
+class Control:
+    def __init__(self, widget):
+        self.kind = widget.get('class')
+        self.name = widget.get('name')
+        rect = prop(widget, 'geometry').find('rect')
+        self.x, self.y, self.width, self.height = (int(rect.findtext(k)) for k in ('x', 'y', 'width', 'height'))
+        self.text = text_of(widget, 'text') or ''
+        heard = prop(widget, 'accessibleName')
+        # A name to translate: the form marks the fixed ones notr.
+        self.heard = None if heard is None or heard.find('string').get('notr') == 'true' else heard.findtext('string')
+        self.buddy = prop(widget, 'buddy')
+        self.buddy = None if self.buddy is None else self.buddy.findtext('cstring')
+        self.heading = prop(widget, 'heading') is not None
+        font = prop(widget, 'font')
+        self.font = None if font is None else font.find('font')
+        size = prop(widget, 'pointSizeF')
+        self.point_size = size.findtext('double') if size is not None else None
+        if self.font is not None and self.point_size is None:
+            self.point_size = self.font.findtext('pointsize')
+        alignment = prop(widget, 'alignment')
+        alignment = '' if alignment is None else alignment.findtext('set')
+        self.align = 'center' if 'AlignHCenter' in alignment else 'right' if 'AlignRight' in alignment else None
+
+    @property
+    def takes_focus(self):
+        return self.kind in ('QLineEdit', 'QPushButton')
+
+    def element(self):
+        caption = html.escape(self.text, quote=False)
+        if self.kind == 'QLineEdit':
+            # A QLineEdit's own limit, which also bounds what the reckoning reads.
+            return (f'<input id="{self.name}" type="text" maxlength="32767" autocomplete="off" autocapitalize="off"'
+                    ' spellcheck="false" enterkeyhint="done">')
+        if self.kind == 'QPushButton':
+            return f'<button id="{self.name}" type="button">{caption}</button>'
+        if self.kind != 'QLabel':
+            fail(f'{self.name}: the page has no element for a {self.kind}')
+        if self.buddy:
+            return f'<label id="{self.name}" for="{self.buddy}">{caption}</label>'
+        if self.heading:
+            return f'<h1 id="{self.name}">{caption}</h1>'
+        if self.heard is not None:
+            # Shown and heard apart, as the window's label and its accessible name.
+            return (f'<p id="{self.name}"><span aria-hidden="true">{caption}</span>'
+                    f'<span class="heard" data-tr="Form1">{html.escape(self.heard, quote=False)}</span></p>')
+        return f'<p id="{self.name}">{caption}</p>'
+
+    def style(self):
+        rules = [f'left:{self.x}px', f'top:{self.y}px', f'width:{self.width}px', f'height:{self.height}px']
+        if self.align:
+            rules.append(f'text-align:{self.align}')
+        if self.font is not None:
+            family = self.font.findtext('family')
+            if self.point_size:
+                rules.append(f'font-size:{self.point_size}pt')
+            if family:
+                rules.append(f'font-family:"{family}",sans-serif')
+            if self.font.findtext('bold') == 'true':
+                rules.append('font-weight:700')
+        return f'#{self.name}{{{";".join(rules)}}}'
+
+
+def read_form(path):
+    root = ElementTree.parse(path).getroot()
+    form = root.find('widget')
+    size = prop(form, 'geometry').find('rect')
+    controls = sorted((Control(widget) for widget in form.findall('widget')), key=lambda c: (c.y, c.x))
+    tab_order = [stop.text for stop in root.iter('tabstop')]
+    focus_order = [control.name for control in controls if control.takes_focus]
+    if focus_order != tab_order:
+        fail(f'{path}: the controls that take the focus stand in the order {focus_order}, not in the tab order {tab_order}')
+    return {
+        'name': form.get('name'),
+        'title': text_of(form, 'windowTitle'),
+        'width': int(size.findtext('width')),
+        'height': int(size.findtext('height')),
+        'controls': controls,
+    }
+
+
+def read_catalogue(folder):
+    """{language: {context: {source: translation}}} of the finished translations."""
+    catalogue = {}
+    for pattern in TRANSLATION_FILES:
+        for path in sorted(glob.glob(os.path.join(folder, pattern))):
+            language = re.match(r'.*_([a-z]+)\.ts$', path).group(1)
+            for context in ElementTree.parse(path).getroot().iter('context'):
+                texts = catalogue.setdefault(language, {}).setdefault(context.findtext('name'), {})
+                for message in context.iter('message'):
+                    translation = message.find('translation')
+                    if translation.get('type') is None and translation.text:
+                        texts[message.findtext('source')] = translation.text
+    return catalogue
+
+
+def used_texts(page, script):
+    """(context, source) of every text the page marks and the script asks for."""
+    used = {(context, html.unescape(source)) for context, source in re.findall(r'data-tr="(\w+)">([^<]*)<', page)}
+    calls = re.findall(r"""\btr\('(\w+)', (?:'([^'\\]*)'|"([^"\\]*)")""", script)
+    return used | {(context, single or double) for context, single, double in calls}
+
+
+def page_catalogue(catalogue, used):
+    chosen = {}
+    for language, contexts in sorted(catalogue.items()):
+        for context, source in sorted(used):
+            translation = contexts.get(context, {}).get(source)
+            if translation is None:
+                fail(f'no {language} translation of "{source}" ({context}) in translations/')
+            chosen.setdefault(language, {}).setdefault(context, {})[source] = translation
+    return chosen
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
+    for option in ('form', 'translations', 'script', 'template', 'version', 'description', 'name', 'out'):
+        parser.add_argument(f'--{option}', required=True)
+    arguments = parser.parse_args()
+
+    form = read_form(arguments.form)
+    with open(arguments.template, encoding='utf-8') as file:
+        template = file.read()
+    with open(arguments.script, encoding='utf-8') as file:
+        script = file.read()
+    controls = '\n'.join(control.element() for control in form['controls'])
+    page = (template.replace('@FORM@', f'<main id="{form["name"]}">\n{controls}\n</main>')
+            .replace('@TITLE@', html.escape(form['title']))
+            .replace('@VERSION@', html.escape(arguments.version))
+            .replace('@DESCRIPTION@', html.escape(arguments.description)))
+    catalogue = page_catalogue(read_catalogue(arguments.translations), used_texts(page, script))
+
+    # What the page says without JavaScript, in every language at once.
+    def in_every_language(match):
+        source = html.unescape(match.group(1))
+        paragraphs = [f'<p lang="en">{match.group(1)}</p>']
+        paragraphs += [f'<p lang="{language}">{html.escape(texts["Page"][source], quote=False)}</p>'
+                       for language, texts in catalogue.items()]
+        return '<noscript>' + ''.join(paragraphs) + '</noscript>'
+    page = re.sub(r'<noscript><p data-tr="Page">([^<]*)</p></noscript>', in_every_language, page)
+
+    os.makedirs(arguments.out, exist_ok=True)
+
+    def write(name, text):
+        with open(os.path.join(arguments.out, name), 'w', encoding='utf-8') as file:
+            file.write(text)
+
+    write('index.html', page)
+    write('form1.css', f'/* Written by web/make-page.py from {os.path.basename(arguments.form)}. */\n'
+          f'#{form["name"]}{{width:{form["width"]}px;height:{form["height"]}px}}\n'
+          + '\n'.join(control.style() for control in form['controls']) + '\n')
+    write('texts.js', '// Written by web/make-page.py from translations/*.ts.\n'
+          f'export default {json.dumps(catalogue, ensure_ascii=False, separators=(",", ":"), sort_keys=True)};\n')
+    write('manifest.webmanifest', json.dumps({
+        'name': form['title'],
+        'short_name': arguments.name,
+        'description': arguments.description,
+        'id': './',
+        'start_url': './',
+        'scope': './',
+        'display': 'standalone',
+        'background_color': '#e8e8e8',
+        'theme_color': '#f0f0f0',
+        'icons': [
+            {'src': 'icons/ambrelune.svg', 'sizes': 'any', 'type': 'image/svg+xml'},
+            {'src': 'icons/ambrelune-256.png', 'sizes': '256x256', 'type': 'image/png'},
+            {'src': 'icons/ambrelune-128.png', 'sizes': '128x128', 'type': 'image/png'},
+            {'src': 'icons/ambrelune-64.png', 'sizes': '64x64', 'type': 'image/png'},
+        ],
+    }, indent=4, ensure_ascii=False) + '\n')
+
+
+if __name__ == '__main__':
+    main()
