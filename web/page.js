@@ -31,7 +31,19 @@ const arg = (text, ...values) => text.replace(/%([1-9])/g, (place, n) => values[
 // What the window takes from the browser's locale, as it takes from the
 // desktop's: the separator of the dates it writes, the decimal separator of
 // the numbers it reads, and how its clock writes the time of day.
-const locale = navigator.languages?.[0] ?? navigator.language;
+// The browser's first language that is a language tag: WebKitGTK in the C
+// locale gives "C".
+function browserLocale() {
+    for (const tag of navigator.languages ?? [navigator.language]) {
+        try {
+            return Intl.getCanonicalLocales(tag)[0];
+        } catch {
+            continue;
+        }
+    }
+    return undefined;
+}
+const locale = browserLocale();
 
 // The character after the day or month that leads the locale's short date,
 // or "/" where it is a letter, a digit, a space or an apostrophe: a date

@@ -12,7 +12,7 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import path from 'node:path';
-import { Builder, Origin } from 'selenium-webdriver';
+import { Builder, By } from 'selenium-webdriver';
 import { findFreePort } from 'selenium-webdriver/net/portprober.js';
 import { waitForServer } from 'selenium-webdriver/http/util.js';
 import { serve } from './browser.mjs';
@@ -104,32 +104,18 @@ async function startDriver(display) {
     return { url, stop };
 }
 
-// A script run in the page that finds the element of the control NAME (an
-// object name of the window, such as Label4) in Qt's shadow tree, where a
-// label is its text.
-const inShadow = `
-    const find = name => document.getElementById('qt-shadow-container')?.shadowRoot
-        ?.querySelector('[id$=".' + name + '"]');
-    const text = element => element?.textContent;
-`;
-
-async function read(driver, name) {
-    return driver.executeScript(`${inShadow} return text(find(arguments[0])) ?? null;`, name);
+// What the control ID shows: a label's shown text, which a screen reader
+// hears apart.
+async function shown(driver, id) {
+    return driver.executeScript(`const element = document.getElementById(arguments[0]);
+        return (element.querySelector('[aria-hidden="true"]') ?? element).textContent;`, id);
 }
 
-// What the control NAME reads once it reads EXPECTED, or what it reads after
+// What the control ID shows once it shows EXPECTED, or what it shows after
 // ten seconds of not doing so.
-async function waitForText(driver, name, expected) {
-    await driver.wait(async () => (await read(driver, name)) === expected, 10000).catch(() => {});
-    return read(driver, name);
-}
-
-// The middle of the control NAME in the page's viewport, where Qt lays the
-// control's element in the accessibility tree over the control itself.
-async function centreOf(driver, name) {
-    return driver.executeScript(`${inShadow}
-        const box = find(arguments[0]).getBoundingClientRect();
-        return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };`, name);
+async function waitForShown(driver, id, expected) {
+    await driver.wait(async () => (await shown(driver, id)) === expected, 10000).catch(() => {});
+    return shown(driver, id);
 }
 
 let server;
@@ -146,7 +132,7 @@ after(async () => {
     await server?.stop();
 });
 
-test('webkit: the page loads with its title, and a date typed and RUN clicked gives its day, market day and neptu', async () => {
+test('webkit: the page loads with its title, and a date typed and RUN clicked gives its day, market day and neton', async () => {
     const driver = await new Builder()
         .usingServer(webDriver.url)
         .withCapabilities({ browserName: 'MiniBrowser' })
@@ -155,22 +141,17 @@ test('webkit: the page loads with its title, and a date typed and RUN clicked gi
         await driver.get(`${server.origin}/`);
         assert.equal(await driver.getTitle(), title);
 
-        // The program's window is up once it is in Qt's shadow tree and the
-        // page has hidden its loading note.
-        await driver.wait(() => driver.executeScript(`
-            return !!document.getElementById('qt-shadow-container')?.shadowRoot?.querySelector('.qt-window')
-                && document.getElementById('loading').hidden;`), 60000);
-        await driver.wait(async () => (await read(driver, 'Label4')) !== null, 10000);
-
-        // Typing reaches the entry at once: it has the keyboard and its text
-        // (today's date) selected.
+        // Form1's Load has run once Text1 holds today's date, selected:
+        // typing replaces it.
+        await driver.wait(() => driver.executeScript("return document.getElementById('Text1').value !== ''"), 30000);
         await driver.actions().sendKeys('17/08/45').perform();
-        const run = await centreOf(driver, 'Command1');
-        await driver.actions().move({ origin: Origin.VIEWPORT, x: run.x, y: run.y }).click().perform();
+        await driver.findElement(By.id('Command1')).click();
 
-        assert.equal(await waitForText(driver, 'Label4', "Jum'at"), "Jum'at");
-        assert.equal(await read(driver, 'Label5'), 'Market day (pasaran): Legi');
-        assert.equal(await read(driver, 'Label10'), '11');
+        assert.equal(await waitForShown(driver, 'Label4', "Jum'at"), "Jum'at");
+        assert.equal(await shown(driver, 'Label5'), 'Legi');
+        assert.equal(await shown(driver, 'Label10'), '11');
+        assert.equal(await driver.executeScript("return document.getElementById('announcement').textContent"),
+            "Jum'at, Legi, neton 11");
     } finally {
         await driver.quit();
     }
