@@ -266,7 +266,20 @@ function Command2_Click() {
 // with the entry selected, once the warning is closed.
 function showEntryFailure(why) {
     byId('warning-text').textContent = why;
+    // Chromium takes what is outside a modal dialog out of the accessibility
+    // tree and puts it back as the dialog closes: a live region that came
+    // back holding the last answer would be read out again.
+    byId('announcement').replaceChildren();
     warning.showModal();
+}
+
+// Text1 takes the focus in the task that closes the warning: the dialog
+// gives the focus back to RUN as it closes, and Firefox, told of that
+// before a later task moves it on, has a screen reader say RUN first.
+function closeWarning() {
+    warning.close();
+    Text1.focus();
+    Text1.select();
 }
 
 function comeBack() {
@@ -282,10 +295,10 @@ for (const control of byId('Form1').children)
 
 Command1.addEventListener('click', Command1_Click);
 Command2.addEventListener('click', Command2_Click);
-byId('warning-ok').addEventListener('click', () => warning.close());
-warning.addEventListener('close', () => {
-    Text1.focus();
-    Text1.select();
+byId('warning-ok').addEventListener('click', closeWarning);
+warning.addEventListener('cancel', event => {
+    event.preventDefault();
+    closeWarning();
 });
 byId('retry').addEventListener('click', loadTheReckoning);
 byId('restart').addEventListener('click', () => location.reload());

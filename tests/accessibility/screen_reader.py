@@ -57,10 +57,10 @@ def stop_started():
         stop(process)
 
 
-def run_session(step, *args, said=None):
+def run_session(step, *args):
     """Runs step(work, *args) with a folder of its own for Orca's settings
-    and log. Where a check in it failed, or HEARD_VERBOSE is set, prints what
-    Orca said: every line, or what said(log) takes of them."""
+    and log. Where a check in it failed, or HEARD_VERBOSE is set, prints
+    every line Orca said."""
     work = tempfile.mkdtemp()
     failed_before = len(failures)
     try:
@@ -70,7 +70,7 @@ def run_session(step, *args, said=None):
         raise
     finally:
         if len(failures) > failed_before or os.environ.get("HEARD_VERBOSE"):
-            print("Orca said:", *(said or spoken)(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
+            print("Orca said:", *spoken(os.path.join(work, "orca.log")), sep="\n  ", file=sys.stderr)
         shutil.rmtree(work, ignore_errors=True)
 
 

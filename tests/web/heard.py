@@ -13,7 +13,7 @@ English and in Indonesian, Orca must say:
 - the entry's name when the page has loaded, with the entry's text;
 - the answer once after 17/08/45 and RUN, and never the clock;
 - the warning for 1/2/2003 as it opens; Return closes it, and the entry's
-  name is said again.
+  name is said again, with no other control heard on the way.
 
 usage: heard.py SITE_DIR BROWSER, BROWSER being chromium or firefox
 """
@@ -24,11 +24,10 @@ import os
 import re
 import sys
 import threading
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "accessibility"))
 
-from screen_reader import Orca, key, run_session, start, stop, stop_started, times_heard, xdotool  # noqa: E402
+from screen_reader import Orca, key, run_session, spoken, start, stop, stop_started, times_heard, xdotool  # noqa: E402
 from session import check, failures, find_application, run_in_private_session, said_in, wait_for  # noqa: E402
 
 SITE = os.path.abspath(sys.argv[1])
@@ -93,41 +92,24 @@ def page_loaded():
     return bool(document) and not document.getState().contains(pyatspi.STATE_BUSY)
 
 
-def browser_entry_holds(text):
-    """Whether the page's entry, as the browser gives it on the AT-SPI bus,
-    holds text: typing is done once it does."""
+def browser_entry_text():
+    """The text of the page's entry, as the browser gives it on the AT-SPI
+    bus; None until the entry is there."""
     app = browser_app()
-    if not app:
-        return False
-    entry = pyatspi.findDescendant(
+    entry = app and pyatspi.findDescendant(
         app, lambda accessible: accessible.name == ENTRY_NAME and accessible.getRoleName() == "entry")
-    return entry is not None and entry.queryText().getText(0, -1) == text
+    return entry.queryText().getText(0, -1) if entry else None
 
 
 def type_text(text):
-    """Types into the entry, then pauses as a person does before the next key:
-    Firefox tells of the caret's moves in Qt's field for typing a moment
-    after the keys, and Orca, told of them once the focus has moved on,
-    would take the entry for the focus again."""
+    """Types into the entry; done once the entry holds the text."""
     xdotool("type", "--delay", "80", text)
-    wait_for(f"the entry to hold {text!r}", lambda: browser_entry_holds(text))
-    time.sleep(1)
-
-
-def announced(log):
-    """What Orca said as things happened: focus, keys, live regions and
-    dialogs; not its reading of the whole page once loaded (say all), which
-    its log gives without the voice's settings and which reads every text
-    on the page, clock and answer included, once."""
-    with open(log, encoding="utf-8", errors="replace") as file:
-        return re.findall(r"SPEECH OUTPUT: '(.*)'\s?\{", file.read())
+    wait_for(f"the entry to hold {text!r}", lambda: browser_entry_text() == text)
 
 
 def heard_since(orca, count, text):
-    """Until Orca announces text in a line after the first count lines it
-    announced: a reading of the whole page, which holds every text on it,
-    is not the announcement waited for."""
-    wait_for(f"Orca to say {text!r}", lambda: any(text in line for line in announced(orca.log)[count:]), 60)
+    """Until Orca says text in a line after the first count lines it spoke."""
+    wait_for(f"Orca to say {text!r}", lambda: any(text in line for line in spoken(orca.log)[count:]), 60)
 
 
 def check_page(work, language):
@@ -144,30 +126,37 @@ def check_page(work, language):
     browser = start_browser(work, language, serve(SITE))
     orca.wait_heard(ENTRY_NAME, seconds=120)
     wait_for("the page to finish loading", page_loaded, 60)
+    # The entry may have the focus before the reckoning has written today's
+    # date into it: Orca then says the date as it comes.
+    today = wait_for("today's date in the entry", browser_entry_text)
+    orca.wait_heard(today)
 
     # Today's date is selected: typing replaces it.
     type_text("17/08/45")
     key("Tab")
     orca.wait_heard("RUN")
-    heard_before = len(announced(orca.log))
+    heard_before = len(spoken(orca.log))
     key("Return")
     heard_since(orca, heard_before, answer)
 
     # As a listener does, the date is typed once Orca has said where the
     # focus is.
-    heard_before = len(announced(orca.log))
+    heard_before = len(spoken(orca.log))
     key("shift+Tab")
     heard_since(orca, heard_before, ENTRY_NAME)
     type_text("1/2/2003")
     key("Tab", "Return")
     orca.wait_heard(warning)
-    heard_before = len(announced(orca.log))
+    heard_before = len(spoken(orca.log))
     key("Return")
     heard_since(orca, heard_before, ENTRY_NAME)
+    closing = spoken(orca.log)[heard_before:]
+    on_the_way = closing[:next(n for n, line in enumerate(closing) if ENTRY_NAME in line)]
+    check(f"in {BROWSER} in {language}, the focus goes from the warning to the entry, not by {on_the_way}",
+          not any("button" in line for line in on_the_way))
 
     stop(browser)
-    orca.end()
-    lines = announced(orca.log)
+    lines = orca.end()
     times = times_heard(lines, answer)
     check(f"in {BROWSER} in {language}, Orca says {answer!r} once after RUN, not {times} times", times == 1)
     clock = [line for line in lines if CLOCK.search(line)]
@@ -177,7 +166,7 @@ def check_page(work, language):
 window_manager = start(["openbox"])
 try:
     for language in ("en", "id"):
-        run_session(check_page, language, said=announced)
+        run_session(check_page, language)
 finally:
     stop_started()
 
