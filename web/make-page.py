@@ -4,13 +4,15 @@
 """Writes the page's generated files from the window's form and the translations.
 
     make-page.py --form window/form1.ui --translations translations --script web/page.js
-                 --template web/index.html.in --version 1.0.0 --description TEXT --name NAME --out DIR
+                 --style web/page.css --template web/index.html.in --version 1.0.0
+                 --description TEXT --name NAME --out DIR
 
 - index.html: the template with Form1 written in: each control an element
   whose id is its name, in the order of its place (top to bottom, left to
   right), which must be the form's tab order for those that take the focus;
-- form1.css: each control at its place and size, one CSS pixel a pixel of
-  the form (15 twips), with its alignment and font where the form gives one;
+- page.css: the page's style, then each control at its place and size, one
+  CSS pixel a pixel of the form (15 twips), with its alignment and font
+  where the form gives one: one style sheet, which the page waits for;
 - texts.js: the catalogue, each language's translation of every text that
   the page shows or a screen reader hears, from translations/*.ts;
 - manifest.webmanifest: named by the form's caption.
@@ -160,7 +162,7 @@ def page_catalogue(catalogue, used):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
-    for option in ('form', 'translations', 'script', 'template', 'version', 'description', 'name', 'out'):
+    for option in ('form', 'translations', 'script', 'style', 'template', 'version', 'description', 'name', 'out'):
         parser.add_argument(f'--{option}', required=True)
     arguments = parser.parse_args()
 
@@ -192,7 +194,9 @@ def main():
             file.write(text)
 
     write('index.html', page)
-    write('form1.css', f'/* Written by web/make-page.py from {os.path.basename(arguments.form)}. */\n'
+    with open(arguments.style, encoding='utf-8') as file:
+        style = file.read()
+    write('page.css', style + f'\n/* The form, as {os.path.basename(arguments.form)} draws it. */\n'
           f'#{form["name"]}{{width:{form["width"]}px;height:{form["height"]}px}}\n'
           + '\n'.join(control.style() for control in form['controls']) + '\n')
     write('texts.js', '// Written by web/make-page.py from translations/*.ts.\n'
