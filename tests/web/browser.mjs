@@ -6,6 +6,7 @@
 // read and used as a person does, through what Qt gives the browser's
 // accessibility tree.
 
+import crypto from 'node:crypto';
 import http from 'node:http';
 import fs from 'node:fs/promises';
 import os from 'node:os';
@@ -33,11 +34,17 @@ const types = {
 // site's own FILE.br or FILE.gz where there is one, with its compressed
 // length, as a static host set up for them does. `encodings` lists, for each
 // path asked for, the encoding it was sent with.
-export async function serve(folder, { compression = 'none' } = {}) {
+//
+// With ETAGS, each file carries an ETag and a browser that has it already
+// is answered 304 Not Modified, as most static hosts do. `sent` lists each
+// answer: its path, status, encoding and every byte written for it,
+// headers included.
+export async function serve(folder, { compression = 'none', etags = false } = {}) {
     const server = {
         folder,
         requests: [],
         encodings: {},
+        sent: [],
         port: 0,
         handle: null,
         get origin() {
@@ -47,6 +54,11 @@ export async function serve(folder, { compression = 'none' } = {}) {
             this.handle = http.createServer(async (request, response) => {
                 const url = new URL(request.url, 'http://127.0.0.1');
                 this.requests.push(url.pathname);
+                // The browser asks for one file at a time on a connection.
+                const { socket } = request;
+                const written = socket.bytesWritten;
+                response.on('close', () => this.sent.push({ path: url.pathname, status: response.statusCode,
+                    encoding: this.encodings[url.pathname] ?? 'identity', bytes: socket.bytesWritten - written }));
                 const relative = decodeURIComponent(url.pathname).replace(/\/$/, '/index.html');
                 const file = path.join(this.folder, path.normalize(relative));
                 if (!file.startsWith(this.folder + path.sep)) {
@@ -82,6 +94,14 @@ export async function serve(folder, { compression = 'none' } = {}) {
                     }
                     if (encoding !== 'identity')
                         headers['Content-Encoding'] = encoding;
+                    if (etags) {
+                        headers.ETag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
+                        headers.Vary = 'Accept-Encoding';
+                        if (request.headers['if-none-match'] === headers.ETag) {
+                            response.writeHead(304, headers).end();
+                            return;
+                        }
+                    }
                     response.writeHead(200, { ...headers, 'Content-Length': body.length });
                     response.end(body);
                 } catch {
@@ -102,7 +122,7 @@ export async function serve(folder, { compression = 'none' } = {}) {
 
 // Without these Chromium reaches for Google's services, which a closed
 // network refuses many times a second.
-const quietChromium = [
+export const quietChromium = [
     '--no-first-run',
     '--disable-background-networking',
     '--disable-component-update',
