@@ -173,16 +173,16 @@ function loadTheReckoning() {
     });
 }
 
-// The service worker fetches every file again to keep it: only once the
-// form works, so that on a slow connection it does not share the first
-// download.
+// The service worker keeps the page's files for use offline: registered
+// only once the form works, so that on a slow connection its requests do not
+// share the first download.
 function keepForOffline() {
     if ('serviceWorker' in navigator)
         navigator.serviceWorker.register('service-worker.js').catch(error => console.warn('Not kept for use offline:', error));
 }
 
-// Kept between events. RUN sets both weights together; before the first
-// RUN they are 0.
+// Kept between events, as the window keeps them. RUN sets both weights
+// together; before the first RUN they are 0.
 let DateText = '';
 let DayWeight = 0;
 let MarketDayWeight = 0;
