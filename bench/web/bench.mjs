@@ -155,16 +155,16 @@ for (const [profileName, profile] of Object.entries(profiles)) {
         const visits = page.visits[profileName];
         const moments = [['first contentful paint', 'contentfulPaint'], ['first frame', 'firstFrame'],
             ['entry ready', 'ready'], ['RUN answered', 'answered']]
-            .filter(([, key]) => visits[0][key] !== undefined)
+            .filter(([, key]) => visits.every(visit => visit[key] !== undefined))
             .map(([says, key]) => `${says} ${spread(visits.map(visit => visit[key]), seconds)}`);
         console.log(`  ${page.name}: ${moments.join(', ')}`);
     }
     const pairs = (page, key, other, otherKey) => page.visits[profileName]
         .map((visit, round) => visit[key] / other.visits[profileName][round][otherKey]);
     for (const page of earlier) {
-        const compared = [['RUN', 'answered', 'RUN', 'answered'], ['FCP', 'contentfulPaint', 'FCP', 'contentfulPaint']];
-        if (page.kind === 'qt')
-            compared.unshift(['RUN', 'answered', 'first frame', 'firstFrame']);
+        const compared = [['RUN', 'answered', 'first frame', 'firstFrame'], ['RUN', 'answered', 'RUN', 'answered'],
+            ['FCP', 'contentfulPaint', 'FCP', 'contentfulPaint']]
+            .filter(([, , , otherKey]) => page.visits[profileName].every(visit => visit[otherKey] !== undefined));
         console.log(`  ${measured.name} / ${page.name}, pairs of a round: ${compared.map(([says, key, otherSays, otherKey]) =>
             `${says} / ${otherSays} ${spread(pairs(measured, key, page, otherKey), ratio, 'x')}`).join(', ')}`);
         if (profileName === 'phone' && page.kind === 'qt') {

@@ -5,8 +5,8 @@
 // profile, as a person makes them: from navigation to the first contentful
 // paint, to the window's first frame where the page draws one (Qt's
 // canvas), and to RUN answering 17/08/45: once the entry shows today's date
-// selected, 17/08/45 typed over it, RUN clicked, until Label4 reads
-// "Jum'at". Then, once the service worker has kept the page's files and
+// selected (in Qt's window, once it is up), 17/08/45 typed over it, RUN
+// clicked, until Label4 reads "Jum'at". Then, once the service worker has kept the page's files and
 // the host has been quiet for a second, every answer the host sent for the
 // visit, and the bytes that Chromium counts for the page's requests and for
 // the service worker's.
@@ -47,7 +47,7 @@ function watch(kind) {
                 return canvas?.width > 0 && canvas.getContext('2d')
                     .getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data[3] > 0;
             });
-            note('ready', () => control('Label4') && document.getElementById('loading').hidden);
+            note('ready', () => seen.firstFrame !== undefined && document.getElementById('loading').hidden);
         } else {
             note('ready', () => {
                 const entry = control('Text1');
@@ -92,16 +92,27 @@ export async function visit({ url, server, kind }, profile) {
         const firstAnswer = server.sent.length;
 
         await page.goto(url);
-        const wait = condition => page.waitForFunction(condition, { timeout: 180000 });
+        const wait = (condition, timeout = 180000) => page.waitForFunction(condition, { timeout });
         await wait(() => globalThis.seen.ready);
         await page.keyboard.type('17/08/45');
         if (kind === 'qt') {
-            const box = await (await page.waitForSelector('>>> [id$=".Command1"]')).boundingBox();
+            // Qt for WebAssembly as Debian builds it gives a screen reader
+            // the window's controls only once its hidden button asks for them
+            // (earlier releases' pages): it is pressed for them. A Qt page
+            // whose entry does not take the keyboard at once (1.0.0's) does
+            // not answer 17/08/45, and its RUN is not timed.
+            await page.evaluate(() => {
+                const screen = document.getElementById('qt-shadow-container').shadowRoot;
+                if (!screen.querySelector('[id$=".Command1"]'))
+                    [...screen.querySelectorAll('button')].find(button => /screen reader/i.test(button.textContent))?.click();
+            });
+            const box = await (await page.waitForSelector('>>> [id$=".Command1"]', { timeout: 30000 })).boundingBox();
             await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+            await wait(() => globalThis.seen.answered, 30000).catch(() => {});
         } else {
             await page.click('#Command1');
+            await wait(() => globalThis.seen.answered);
         }
-        await wait(() => globalThis.seen.answered);
         const moments = await page.evaluate(() => ({
             ...globalThis.seen,
             contentfulPaint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
