@@ -176,11 +176,27 @@ Form1::Form1(Clock clock, const QLocale &locale, QWidget *parent)
     , announcement(std::make_unique<Announcement>(this))
 {
     QAccessible::installFactory(form1Accessible);
+    // Where Qt finds no font of the name asked for, as it finds no outline MS
+    // Sans Serif (Windows' is a bitmap font) and no MS Shell Dlg (GDI's name
+    // for the dialog font, which Wine 8 gives as the message font), it tries
+    // these in turn: Microsoft Sans Serif, Windows' outline face of that
+    // design, to which Windows' own table of substitutes maps MS Shell Dlg;
+    // then, under Wine, whose DirectWrite lists Linux's fonts beside Wine's
+    // own (Wine 8's none of Wine's, Wine 10's a Tahoma whose bold is drawn
+    // regular), the sans-serif face that Debian's fontconfig brings. Given
+    // before any font is looked up, the warning's among them: Qt keeps each
+    // font it has found.
+    for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("MS Shell Dlg")})
+        QFont::insertSubstitutions(name, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
     ui->setupUi(this);
     // The layout was drawn for a classic 8-point dialog font, narrower than
     // today's desktop fonts; semi-condensed, every caption fits its place.
+    // Outline fonts only: the form's MS Sans Serif is drawn on Windows at the
+    // few sizes the bitmap has rather than at the display's scale, and not
+    // by DirectWrite, which draws Qt's text there.
     QFont dialogFont = font();
     dialogFont.setStretch(QFont::SemiCondensed);
+    dialogFont.setStyleStrategy(QFont::ForceOutline);
     setFont(dialogFont);
     // Designer forms store whole point sizes only; a size between them is
     // the control's property pointSizeF in the form.

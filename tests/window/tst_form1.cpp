@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -14,12 +17,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -35,6 +40,39 @@ QJsonObject SaidIn(const QString &language)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object().value(language).toObject();
+}
+
+// A label as the screen shows it: painted by its own paint event into an
+// opaque image at the screen's pixel ratio, as into the window's backing store.
+QImage Drawn(QLabel *label)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image((QSizeF(label->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(label->palette().color(QPalette::Window));
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The ink of each row of pixels that has any: how much darker than the
+// window's background the row is, in whole pixels' worth.
+QList<double> InkRows(const QImage &image, const QColor &background)
+{
+    QList<double> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        double ink = 0;
+        for (int x = 0; x < image.width(); ++x)
+            ink += std::max(0, qGray(background.rgb()) - qGray(image.pixel(x, y))) / 255.0;
+        if (ink > 0)
+            rows.append(ink);
+    }
+    return rows;
+}
+
+double Ink(QLabel *label)
+{
+    const QList<double> rows = InkRows(Drawn(label), label->palette().color(QPalette::Window));
+    return std::accumulate(rows.begin(), rows.end(), 0.0);
 }
 
 } // namespace
@@ -59,6 +97,8 @@ private slots:
 
     void layout_data();
     void layout();
+    void fontsAsDrawn_data();
+    void fontsAsDrawn();
     void windowFrame();
     void tabOrderAndInitialFocus();
     void typingReplacesTodaysDate();
@@ -236,6 +276,74 @@ void TestForm1::layout()
         QCOMPARE(widget->font().pointSizeF(), pointSize);
         QCOMPARE(widget->font().weight(), QFont::Bold);
     }
+}
+
+void TestForm1::fontsAsDrawn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("entry"); // typed and RUN before, to bring the warning
+
+    // clang-format off
+    QTest::newRow("Label1 heading, bold")           << "Label1"          << true  << "";
+    QTest::newRow("Label6 clock, bold")             << "Label6"          << true  << "";
+    QTest::newRow("Label7 today, bold")             << "Label7"          << true  << "";
+    QTest::newRow("Label8 weekday, bold")           << "Label8"          << true  << "";
+    QTest::newRow("Label2 prompt, regular")         << "Label2"          << false << "";
+    QTest::newRow("the warning's message, regular") << "qt_msgbox_label" << false << "1/2/2003";
+    // clang-format on
+}
+
+// What the screen shows, where layout() checks what the form asks for: the
+// face that Qt matched for each label, and the label as it is drawn, at the
+// display's scale.
+void TestForm1::fontsAsDrawn()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bold);
+    QFETCH(QString, entry);
+    if (QGuiApplication::platformName() == u"offscreen" && QSysInfo::productType() == u"windows")
+        QSKIP("Qt's offscreen platform on Windows draws the fonts of a folder with FreeType, not as Windows does");
+
+    if (!entry.isEmpty()) {
+        typeEntry(entry);
+        clickRun();
+    }
+    auto *label = form->findChild<QLabel *>(name);
+    QVERIFY(label);
+    const QFont asGiven = label->font();
+    const QFontInfo matched(asGiven);
+    const QByteArray face = (matched.family() + u' ' + matched.styleName() + QStringLiteral(" at ")
+                             + QString::number(label->devicePixelRatioF() * 100) + u'%')
+                                .toUtf8();
+    // A bitmap font is drawn at the sizes it has, not at the display's.
+    QVERIFY2(QFontDatabase::isSmoothlyScalable(matched.family(), matched.styleName()),
+             "matched " + face + ", which does not scale");
+    QVERIFY2(matched.bold() == bold, "matched " + face);
+    // Bold as drawn: darker than the same text in the same face's regular
+    // weight. Wine's Tahoma Bold, for one, is matched as bold and drawn
+    // regular above the sizes of its bitmaps.
+    if (bold) {
+        const double asShown = Ink(label);
+        QFont regular = asGiven;
+        regular.setWeight(QFont::Normal);
+        label->setFont(regular);
+        const double asRegular = Ink(label);
+        label->setFont(asGiven);
+        QVERIFY2(asShown >= 1.25 * asRegular, "matched " + face + ", drawn with "
+                                                  + QByteArray::number(asShown / asRegular, 'f', 2)
+                                                  + " times the regular weight's ink");
+    }
+    // Sans-serif as drawn: a serif face's l stands on a foot wider than its
+    // stem, a sans-serif face's is one stroke from top to bottom.
+    label->setText(QStringLiteral("l"));
+    QList<double> rows = InkRows(Drawn(label), label->palette().color(QPalette::Window));
+    QVERIFY(!rows.isEmpty());
+    std::sort(rows.begin(), rows.end());
+    const double stem = rows.at(rows.size() / 2);
+    QVERIFY2(rows.last() <= 1.4 * stem, "matched " + face + ", whose l is "
+                                            + QByteArray::number(rows.last() / stem, 'f', 2)
+                                            + " times as wide at its widest as at its stem");
 }
 
 void TestForm1::windowFrame()

@@ -6,8 +6,8 @@
 # Windows' own platform at that scale (its layout, every text in its place,
 # the clock in every locale fitting), and the real program, whose window is
 # its size times the scale and answers RUN. At 150% the window after RUN is
-# saved as SCREENSHOT. Wine reads the scale when its session starts, so each
-# scale is a session of its own; the last leaves 100% in place.
+# saved as SCREENSHOT. Each scale is a session of its own (set_scale); the
+# last leaves 100% in place.
 #
 # usage: scaling_session.sh PROGRAM_DIR TST_FORM1 UIA_TREE SCREENSHOT, in a Wine session on a display
 set -euo pipefail
@@ -18,12 +18,6 @@ tst_form1=$2
 uia_tree=$3
 screenshot=$4
 title='Corvessa University, Japan'
-
-set_scale() {
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
-    end_wine_session
-    start_wine_session
-}
 
 for dpi in 120 144 192; do
     percent=$((dpi * 100 / 96))

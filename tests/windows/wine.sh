@@ -19,6 +19,14 @@ end_wine_session() {
     wineserver --wait
 }
 
+# set_scale LOGPIXELS: the display scale of a new session (96 for 100%), which
+# Wine reads when its session starts.
+set_scale() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    end_wine_session
+    start_wine_session
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
