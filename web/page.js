@@ -141,9 +141,10 @@ const describe = ({ kind, field, fieldText }) => arg(failureSentences[kind][fiel
 // The reckoning, downloaded while the form is shown; until it is here, RUN
 // says so.
 let reckoning = null;
-let reckoningFailed = null; // what the page says about why it is not here
+// Why it is not here, as showProblem takes it: null while it downloads.
+let unavailable = null;
 
-function showProblem(text, { canRetry }) {
+function showProblem({ text, canRetry }) {
     byId('problem-text').textContent = text;
     byId('retry').hidden = !canRetry;
     byId('problem').hidden = false;
@@ -151,11 +152,14 @@ function showProblem(text, { canRetry }) {
 
 function loadTheReckoning() {
     if (typeof WebAssembly !== 'object') {
-        reckoningFailed = tr('Page', 'This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.');
-        showProblem(reckoningFailed, { canRetry: false });
+        unavailable = {
+            text: tr('Page', 'This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.'),
+            canRetry: false,
+        };
+        showProblem(unavailable);
         return;
     }
-    reckoningFailed = null;
+    unavailable = null;
     const response = fetch('reckoning.wasm').then(response => {
         if (!response.ok)
             throw new Error(`reckoning.wasm: ${response.status}`);
@@ -168,8 +172,11 @@ function loadTheReckoning() {
         keepForOffline();
     }, error => {
         console.warn(error);
-        reckoningFailed = tr('Page', 'The reckoning could not be downloaded. Check the connection, then try again.');
-        showProblem(reckoningFailed, { canRetry: true });
+        unavailable = {
+            text: tr('Page', 'The reckoning could not be downloaded. Check the connection, then try again.'),
+            canRetry: true,
+        };
+        showProblem(unavailable);
     });
 }
 
@@ -225,8 +232,7 @@ function Timer1_Timer() {
 
 function Command1_Click() {
     if (!reckoning) {
-        showProblem(reckoningFailed ?? tr('Page', 'The reckoning is still being downloaded. Try again in a moment.'),
-            { canRetry: reckoningFailed !== null && typeof WebAssembly === 'object' });
+        showProblem(unavailable ?? { text: tr('Page', 'The reckoning is still being downloaded. Try again in a moment.'), canRetry: false });
         return;
     }
     const read = reckoning.read(Text1.value, decimalSeparator);

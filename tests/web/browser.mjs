@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
-// What the page tests share: a web server on 127.0.0.1 for the built site,
-// Debian's Chromium and Firefox started through puppeteer, and the window
-// read and used as a person does, through what Qt gives the browser's
-// accessibility tree.
+// What the page's tests and its benchmark share: a web server on 127.0.0.1
+// for a built site, and Debian's Chromium and Firefox started through
+// puppeteer.
 
 import crypto from 'node:crypto';
 import http from 'node:http';
@@ -153,59 +152,4 @@ export async function launch(browser, { language = 'en-US', timezone = 'UTC' } =
         env,
         extraPrefsFirefox: { 'intl.accept_languages': language },
     });
-}
-
-// Opens the page and waits until the program's window is up, with what Qt
-// gives a screen reader: an element for each control. Qt keeps its screen in
-// a shadow tree, which '>>>' looks into.
-export async function openProgram(page, url) {
-    await page.goto(url);
-    await page.waitForSelector('>>> .qt-window', { timeout: 60000 });
-    await page.waitForFunction(() => document.getElementById('loading').hidden, { timeout: 60000 });
-    await page.waitForSelector('>>> [id$=".Label4"]');
-}
-
-// What the browser's accessibility tree has for the control NAME (an object
-// name of the window, such as Label4): a label as its text, a button as a
-// button named by its text, the entry as a text field holding its text.
-export async function read(page, name) {
-    const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
-    return element.evaluate(element => element.textContent);
-}
-
-// Waits until the control NAME reads as a text that MATCHES (a string, or a
-// regular expression), and gives what it reads.
-export async function waitForText(page, name, matches) {
-    const element = await page.waitForSelector(`>>> [id$=".${name}"]`);
-    const pattern = matches instanceof RegExp ? matches.source : `^${matches.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
-    await element.evaluate(async (element, pattern) => {
-        const text = () => element.textContent;
-        for (let tries = 0; tries < 100 && !new RegExp(pattern).test(text()); tries++)
-            await new Promise(resolve => setTimeout(resolve, 100));
-    }, pattern);
-    return read(page, name);
-}
-
-// The middle of the control NAME on the screen: Qt lays each control's
-// element in the accessibility tree over the control it stands for.
-export async function centreOf(page, name) {
-    const box = await (await page.waitForSelector(`>>> [id$=".${name}"]`)).boundingBox();
-    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-}
-
-export async function click(page, name) {
-    const { x, y } = await centreOf(page, name);
-    await page.mouse.click(x, y);
-}
-
-// The title and text of the open message box, as its elements in the
-// accessibility tree give them, once it is open.
-export async function messageText(page) {
-    const box = await page.waitForSelector('>>> [id$=".qt_msgbox_label"]', { timeout: 10000 });
-    return box.evaluate(label => `${label.closest('.qt-window').querySelector('[id$="QMessageBox"]').textContent}\n${label.textContent}`);
-}
-
-export async function waitForMessageClosed(page) {
-    await page.waitForFunction(() => !document.getElementById('qt-shadow-container').shadowRoot.querySelector('[id*="QMessageBox"]'),
-        { timeout: 10000 });
 }

@@ -82,6 +82,19 @@ async function typeEntry(page, entry) {
     }, entry);
 }
 
+// 17/08/45 typed and RUN clicked: Jum'at, as a known day (17 August 1945,
+// a Friday, Legi, neton 11) gives.
+async function runAnswers(page) {
+    await typeEntry(page, '17/08/45');
+    await page.click('#Command1');
+    assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
+}
+
+// Until Timer1 has ticked: Label6 no longer shows its caption "Label6".
+async function waitForTick(page, timeout = 30000) {
+    await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6', { timeout });
+}
+
 let server;
 before(async () => {
     server = await serve(site);
@@ -159,7 +172,7 @@ for (const browserName of ['chromium', 'firefox']) {
                 assert.equal(await page.$eval('#announcement', region => region.textContent), "Jum'at, Legi, neton 11");
 
                 // The clock, "Label6" until its first tick, within a second.
-                await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6', { timeout: 3000 });
+                await waitForTick(page, 3000);
                 assert.deepEqual(elsewhere, []);
                 assert.deepEqual(failed, []);
                 assert.deepEqual(errors, []);
@@ -175,9 +188,7 @@ for (const browserName of ['chromium', 'firefox']) {
                     const page = await browser.newPage();
                     await openForm(page, `${server.origin}/`);
                     assert.equal(await page.evaluate(() => document.documentElement.lang), language);
-                    await typeEntry(page, '17/08/45');
-                    await page.click('#Command1');
-                    await waitForShown(page, 'Label4', "Jum'at");
+                    await runAnswers(page);
                     assert.equal(await heard(page, 'Label5'), said[language]['Label5 after RUN on 17/08/45']);
                     assert.equal(await page.$eval('#announcement', region => region.textContent), said[language]['answer to RUN on 17/08/45']);
                     await screenshot(page, `${browserName}-${tag}-window`);
@@ -228,7 +239,7 @@ for (const browserName of ['chromium', 'firefox']) {
                     const page = await browser.newPage();
                     await openForm(page, `${server.origin}/`);
                     const expected = todayIn(timezone);
-                    await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6');
+                    await waitForTick(page);
                     const clock = await shown(page, 'Label6');
                     assert.deepEqual((await shown(page, 'Label7')).match(/\d+/g).map(Number), [expected.day, expected.month, expected.year % 100]);
                     assert.equal(await shown(page, 'Label8'), expected.weekday);
@@ -334,10 +345,8 @@ describe("chromium's accessibility tree", () => {
                 assert.ok(before.some(node => node.role === 'StaticText' && node.name === text), `${text} in\n${listed(before)}`);
             assert.ok(!before.some(node => /^Label\d+$/.test(node.name ?? '')), `no placeholder heard in\n${listed(before)}`);
 
-            await typeEntry(page, '17/08/45');
-            await page.click('#Command1');
-            await waitForShown(page, 'Label4', "Jum'at");
-            await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6');
+            await runAnswers(page);
+            await waitForTick(page);
             const nodes = await tree();
             assert.ok(nodes.some(node => node.role === 'heading' && node.name === 'Ambrelune'), listed(nodes));
             assert.ok(nodes.some(node => node.role === 'textbox' && node.name === 'Enter the date (dd/mm/yy):' && node.value === '17/08/45'),
@@ -361,7 +370,7 @@ describe('chromium, a tab put away', () => {
         try {
             const page = await browser.newPage();
             await openForm(page, `${server.origin}/`);
-            await page.waitForFunction(() => document.querySelector('#Label6 span').textContent !== 'Label6');
+            await waitForTick(page);
             // A tab out of sight has its timers held back, a frozen one
             // stopped: Timer1 misses its ticks until the tab comes back.
             const session = await page.createCDPSession();
@@ -469,9 +478,7 @@ describe('where the reckoning cannot be had', () => {
             await page.click('#retry');
             await page.waitForFunction(() => document.getElementById('Text1').value !== '', { timeout: 10000 });
             assert.equal(await page.$eval('#problem', problem => problem.hidden), true);
-            await typeEntry(page, '17/08/45');
-            await page.click('#Command1');
-            assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
+            await runAnswers(page);
         } finally {
             await browser.close();
             await local.stop();
@@ -486,11 +493,6 @@ describe('offline', () => {
         await fs.cp(site, copy, { recursive: true });
         const local = await serve(copy);
         const browser = await launch('chromium');
-        const runAnswers = async page => {
-            await typeEntry(page, '17/08/45');
-            await page.click('#Command1');
-            assert.equal(await waitForShown(page, 'Label4', "Jum'at"), "Jum'at");
-        };
         try {
             const page = await browser.newPage();
             await openForm(page, `${local.origin}/`);
