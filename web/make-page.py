@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Writes the page's generated files from the window's form and the translations.
 
-    make-page.py --form window/form1.ui --translations translations --script web/page.js
+    make-page.py --form window/form1.ui --translations translations --languages id jv --script web/page.js
                  --style web/page.css --template web/index.html.in --version 1.0.0
                  --description TEXT --name NAME --out DIR
 
@@ -21,7 +21,6 @@ It fails, saying why, where a text that the page or its script uses
 (data-tr in the page, tr() in the script) has no translation in a language.
 """
 import argparse
-import glob
 import html
 import json
 import os
@@ -29,9 +28,9 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# The program's texts and Qt's own that the page uses, by language, from
-# these files.
-TRANSLATION_FILES = ('ambrelune_*.ts', 'qtbase_*.ts', 'page_*.ts')
+# The program's texts and Qt's own that the page uses, in each language,
+# from these files.
+TRANSLATION_FILES = ('ambrelune_{}.ts', 'qtbase_{}.ts', 'page_{}.ts')
 
 
 def fail(message):
@@ -127,12 +126,14 @@ def read_form(path):
     }
 
 
-def read_catalogue(folder):
+def read_catalogue(folder, languages):
     """{language: {context: {source: translation}}} of the finished translations."""
     catalogue = {}
-    for pattern in TRANSLATION_FILES:
-        for path in sorted(glob.glob(os.path.join(folder, pattern))):
-            language = re.match(r'.*_([a-z]+)\.ts$', path).group(1)
+    for language in languages:
+        for name in TRANSLATION_FILES:
+            path = os.path.join(folder, name.format(language))
+            if not os.path.exists(path):
+                fail(f'no {path} for the language {language}')
             for context in ElementTree.parse(path).getroot().iter('context'):
                 texts = catalogue.setdefault(language, {}).setdefault(context.findtext('name'), {})
                 for message in context.iter('message'):
@@ -164,6 +165,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     for option in ('form', 'translations', 'script', 'style', 'template', 'version', 'description', 'name', 'out'):
         parser.add_argument(f'--{option}', required=True)
+    parser.add_argument('--languages', required=True, nargs='+', help='those besides English, the source')
     arguments = parser.parse_args()
 
     form = read_form(arguments.form)
@@ -176,7 +178,7 @@ def main():
             .replace('@TITLE@', html.escape(form['title']))
             .replace('@VERSION@', html.escape(arguments.version))
             .replace('@DESCRIPTION@', html.escape(arguments.description)))
-    catalogue = page_catalogue(read_catalogue(arguments.translations), used_texts(page, script))
+    catalogue = page_catalogue(read_catalogue(arguments.translations, arguments.languages), used_texts(page, script))
 
     # What the page says without JavaScript, in every language at once.
     def in_every_language(match):

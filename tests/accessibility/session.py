@@ -11,6 +11,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 failures = []
 
@@ -49,6 +50,11 @@ def program_environment(lang, **env):
     clean = {key: value for key, value in os.environ.items() if key not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
     clean.update(LANG=lang, QT_QPA_PLATFORM="xcb", **env)
     return clean
+
+
+# The window's caption, as the form gives it: the tests find the window by it.
+CAPTION = ElementTree.parse(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'window', 'form1.ui')) \
+    .findtext(".//property[@name='windowTitle']/string")
 
 
 def said_in(lang):

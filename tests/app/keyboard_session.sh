@@ -7,6 +7,7 @@
 set -euo pipefail
 
 program=$1
+. "$(dirname "$0")/../caption.sh"
 if [ -z "${KEYBOARD_SESSION_DISPLAY:-}" ]; then
     export KEYBOARD_SESSION_DISPLAY=1
     # No reset when the last client leaves: an xdotool call that ends just
@@ -46,7 +47,7 @@ press() {
 "$program" &
 pid=$!
 
-window=$(wait_for_window '^Corvessa University, Japan$') || fail "the window did not open"
+window=$(wait_for_window "^$caption$") || fail "the window did not open"
 xdotool windowfocus --sync "$window"
 sleep 0.5
 

@@ -8,7 +8,8 @@ set -euo pipefail
 
 program=$1
 desktop_id=$2
-title="Corvessa University, Japan"
+. "$(dirname "$0")/../caption.sh"
+title=$caption
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

@@ -13,6 +13,10 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
+// The window's caption, as the form gives it: the page's title.
+export const caption = (await fs.readFile(new URL('../../window/form1.ui', import.meta.url), 'utf8'))
+    .match(/<property name="windowTitle"><string[^>]*>(.*?)<\/string>/)[1];
+
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8',

@@ -5,26 +5,24 @@
 // load, RUN and its warnings in the browser's language, the browser's time
 // zone and formats, the form on a phone, where the reckoning cannot be had,
 // what a screen reader is given, and the page kept for use offline. SITE
-// names the built folder (scripts/web/build).
+// names the built folder (scripts/web/build-and-test-page).
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { launch, serve } from './browser.mjs';
+import { caption as title, launch, serve } from './browser.mjs';
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
 const here = path.dirname(new URL(import.meta.url).pathname);
 // What the program says in each language, which the desktop's tests hold
 // the desktop to as well.
 const said = JSON.parse(await fs.readFile(path.join(here, '../translations/expected.json'), 'utf8'));
-const title = 'Corvessa University, Japan';
-const languages = [
-    { tag: 'en-US', language: 'en', ended: 'The program has ended.' },
-    { tag: 'id-ID', language: 'id', ended: 'Program sudah selesai.' },
-    { tag: 'jv-ID', language: 'jv', ended: 'Program wis rampung.' },
-];
+// Each language the program speaks, as the browser's first: English as in
+// the United States, with its 12-hour clock.
+const languages = Object.keys(said).map(language =>
+    ({ tag: language === 'en' ? 'en-US' : language, language, ended: said[language]['the page after EXIT'] }));
 
 // Today in TIMEZONE: its fields as numbers, and its English weekday.
 function todayIn(timezone) {

@@ -6,7 +6,7 @@
 // (tests/web/native/answers): every day from 100 to 9999, written as the
 // page writes today and read back as RUN reads it, and a table of entries
 // that are refused or read in odd ways. RECKONING names the module, ANSWERS
-// the native program (scripts/web/build).
+// the native program (scripts/web/build-and-test-page).
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';

@@ -5,7 +5,7 @@
 // WebKitGTK, driven through its WebDriver server (WebKitWebDriver) with
 // selenium-webdriver, on a screen of its own from Xvfb. The test starts and
 // ends the web server, the screen and the driver itself. SITE names the built
-// folder (scripts/web/build).
+// folder (scripts/web/build-and-test-page).
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -15,10 +15,9 @@ import path from 'node:path';
 import { Builder, By } from 'selenium-webdriver';
 import { findFreePort } from 'selenium-webdriver/net/portprober.js';
 import { waitForServer } from 'selenium-webdriver/http/util.js';
-import { serve } from './browser.mjs';
+import { caption as title, serve } from './browser.mjs';
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
-const title = 'Corvessa University, Japan';
 
 // A screen for the browser: Xvfb picks a display number that is free and
 // writes it to the descriptor given with -displayfd once it takes clients;

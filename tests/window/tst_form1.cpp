@@ -349,7 +349,7 @@ void TestForm1::fontsAsDrawn()
 void TestForm1::windowFrame()
 {
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
+    QCOMPARE(form->windowTitle(), QStringLiteral(FORM1_CAPTION));
     QCOMPARE(form->size(), QSize(312, 364));
     QCOMPARE(form->minimumSize(), QSize(312, 364));
     QCOMPARE(form->maximumSize(), QSize(312, 364));
@@ -855,7 +855,7 @@ void TestForm1::translations()
     typeEntry("17/08/45");
     clickRun();
     // The program's fixed texts are the same in every language.
-    QCOMPARE(form->windowTitle(), QStringLiteral("Corvessa University, Japan"));
+    QCOMPARE(form->windowTitle(), QStringLiteral(FORM1_CAPTION));
     QCOMPARE(Label2->text(), QStringLiteral("Enter the date (dd/mm/yy):"));
     QCOMPARE(Label3->text(), QStringLiteral("The Javanese day  is:"));
     QCOMPARE(Label4->text(), QStringLiteral("Jum'at"));

@@ -15,7 +15,6 @@ set -euo pipefail
 tst_form1=$1
 program_dir=$2
 shots=$3
-title='Corvessa University, Japan'
 
 rm -rf "$WINEPREFIX"
 wineboot --init

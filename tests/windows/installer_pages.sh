@@ -16,7 +16,6 @@ set -euo pipefail
 
 setup=$1
 shots=$2
-title='Corvessa University, Japan'
 
 install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
 before=$(user_files)

@@ -27,7 +27,6 @@ setup=$1
 newer_setup=$2
 desktop_id=$3
 uia_tree=$4
-title='Corvessa University, Japan'
 uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$desktop_id"
 
 # The version an installer is named by.

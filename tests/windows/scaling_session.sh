@@ -17,7 +17,6 @@ program_dir=$1
 tst_form1=$2
 uia_tree=$3
 screenshot=$4
-title='Corvessa University, Japan'
 
 for dpi in 120 144 192; do
     percent=$((dpi * 100 / 96))

@@ -8,7 +8,7 @@
 // Automation's tree, in UTF-8. It exits with 1 when there is no such window or UI Automation
 // cannot read it.
 //
-//     uia_tree.exe "Corvessa University, Japan"
+//     uia_tree.exe CAPTION
 
 #include <initguid.h>
 

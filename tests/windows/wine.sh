@@ -8,6 +8,10 @@
 # let it end on its own: one server runs, kept alive (--persistent), from
 # the start of a session until it is ended on purpose, after its programs.
 
+# The window's title, which the sessions find it by.
+. "$(dirname "$0")/../caption.sh"
+title=$caption
+
 # start_wine_session: a new server; nothing of Wine may be running.
 start_wine_session() {
     wineserver --persistent

@@ -20,7 +20,6 @@ program_dir=$1
 uia_tree=$2
 screenshot=$3
 
-title='Corvessa University, Japan'
 expected=$(dirname "$0")/../translations/expected.json
 
 fail() {
