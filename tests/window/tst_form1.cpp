@@ -32,14 +32,20 @@ namespace {
 const QDateTime FixedNow{QDate(2002, 6, 26), QTime(13, 45, 7)};
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);
 
-// What the program says in a language ("en", "id", "jv"), from the file that
-// the screen reader's tests read too (EXPECTED_TEXTS, given by CMake).
-QJsonObject SaidIn(const QString &language)
+// What the program says, by language ("en", "id", "jv"), from the file that
+// the screen reader's and the page's tests read too (EXPECTED_TEXTS, given
+// by CMake); empty where it cannot be read.
+QJsonObject ExpectedTexts()
 {
     QFile file(QStringLiteral(EXPECTED_TEXTS));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QJsonDocument::fromJson(file.readAll()).object().value(language).toObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QJsonObject SaidIn(const QString &language)
+{
+    return ExpectedTexts().value(language).toObject();
 }
 
 // A label as the screen shows it: painted by its own paint event into an
@@ -887,9 +893,8 @@ void TestForm1::warningsInEachLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("entry");
 
-    QFile file(QStringLiteral(EXPECTED_TEXTS));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QJsonObject languages = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject languages = ExpectedTexts();
+    QVERIFY2(!languages.isEmpty(), "cannot read " EXPECTED_TEXTS);
     for (const QString &language : languages.keys()) {
         const QJsonObject warnings = languages.value(language).toObject().value(QStringLiteral("warnings")).toObject();
         for (const QString &entry : warnings.keys())

@@ -5,7 +5,7 @@
 # Wine to find besides its own, in a new Wine prefix: at 100, 150 and 200%,
 # Form1's test of the face matched for each caption and how it is drawn, on
 # Windows' own platform; at 100 and 150%, the real program after RUN on
-# 17/08/45 in English, Indonesian and Javanese, saved as
+# 17/08/45 in each language, saved as
 # SHOTS-LANGUAGE-PERCENT.png.
 #
 # usage: fonts_session.sh TST_FORM1 PROGRAM_DIR SHOTS, with WINEPREFIX, on a display as on_display.sh gives one
@@ -27,16 +27,10 @@ for dpi in 96 144 192; do
     set_scale "$dpi"
     wine "$tst_form1" -platform windows fontsAsDrawn || fail "the fonts at $percent%"
     [ "$dpi" -ne 192 ] || continue
-    for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
-        language=${lang%%_*}
-        [ "$language" != C.UTF-8 ] || language=en
-        LANG=$lang wine "$program_dir/ambrelune.exe" &
-        pid=$!
-        window=$(wait_for_window "$title") || fail "at $percent% in $lang, the window did not open"
-        xdotool windowfocus --sync "$window"
-        sleep 1
-        xdotool type --delay 50 "17/08/45"
-        press Tab Return
+    for language in $languages; do
+        lang=$(lang_of "$language")
+        LANG=$lang start_program "$program_dir/ambrelune.exe" || fail "at $percent% in $lang, the window did not open"
+        run_on_17_08_45
         screenshot "$window" "$shots-$language-$percent.png"
         press Tab space
         timeout 20 tail --pid="$pid" -f /dev/null || fail "at $percent% in $lang, EXIT did not end the program"

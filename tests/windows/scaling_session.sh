@@ -23,16 +23,11 @@ for dpi in 120 144 192; do
     set_scale "$dpi"
     wine "$tst_form1" -platform windows -silent || fail "Form1's test at $percent%"
 
-    wine "$program_dir/ambrelune.exe" &
-    pid=$!
-    window=$(wait_for_window "$title") || fail "at $percent%, the window did not open"
-    xdotool windowfocus --sync "$window"
-    sleep 1
+    start_program "$program_dir/ambrelune.exe" || fail "at $percent%, the window did not open"
     size=$(wine "$uia_tree" "$title" | tr -d '\r' | head -n 1)
     expected=$(((312 * dpi + 48) / 96))x$(((364 * dpi + 48) / 96))
     [ "$size" = "$expected" ] || fail "at $percent%, the window's client area is $size, not $expected"
-    xdotool type --delay 50 "17/08/45"
-    press Tab Return
+    run_on_17_08_45
     tree=$(wine "$uia_tree" "$title" | tr -d '\r')
     for line in "Jum'at" "Market day (pasaran): Legi" 11; do
         grep -qxF -- "$line" <<<"$tree" || fail "at $percent%, after RUN on 17/08/45, no \"$line\""

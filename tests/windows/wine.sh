@@ -12,6 +12,14 @@
 . "$(dirname "$0")/../caption.sh"
 title=$caption
 
+# The languages the program speaks, English first: those the tests have
+# texts for. lang_of LANGUAGE is the LANG that starts the program in one:
+# C.UTF-8 for English, the others as spoken in Indonesia.
+languages=$(sed -n 's/^    "\([^"]*\)": {$/\1/p' "$(dirname "$0")/../translations/expected.json")
+lang_of() {
+    if [ "$1" = en ]; then echo C.UTF-8; else echo "$1_ID.UTF-8"; fi
+}
+
 # start_wine_session: a new server; nothing of Wine may be running.
 start_wine_session() {
     wineserver --persistent
@@ -57,6 +65,24 @@ wait_until_no_window() {
         sleep 0.1
     done
     return 1
+}
+
+# start_program PROGRAM: PROGRAM started under Wine, its process in $pid and,
+# once it is shown and has the keyboard, its window in $window; fails
+# where no window opens.
+start_program() {
+    wine "$1" &
+    pid=$!
+    window=$(wait_for_window "$title") || return 1
+    xdotool windowfocus --sync "$window"
+    sleep 1
+}
+
+# run_on_17_08_45: typed into Text1, which has the keyboard with today's
+# date selected, and RUN pressed.
+run_on_17_08_45() {
+    xdotool type --delay 50 "17/08/45"
+    press Tab Return
 }
 
 press() {

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Drives the Windows program under Wine on a private X server, from the
-# keyboard only, as the keyboard session does on Linux, once in English,
-# Indonesian and Javanese: the window opens with its title and size; 17/08/45
+# keyboard only, as the keyboard session does on Linux, once in each
+# language: the window opens with its title and size; 17/08/45
 # and RUN give Jum'at, Legi and 11; a bad entry brings the warning in the
 # user's language, which Return dismisses, leaving the entry selected, so
 # that a date typed then replaces it; EXIT ends the program with status 0. The window is read as Narrator reads it,
@@ -46,24 +46,16 @@ has_line() {
     grep -qxF -- "$1" <<<"$tree"
 }
 
-for lang in C.UTF-8 id_ID.UTF-8 jv_ID.UTF-8; do
-    language=${lang%%_*}
-    [ "$language" != C.UTF-8 ] || language=en
-    LANG=$lang wine "$program_dir/ambrelune.exe" &
-    pid=$!
-
-    window=$(wait_for_window "$title") || fail "the window did not open"
-    xdotool windowfocus --sync "$window"
-    sleep 1
+for language in $languages; do
+    lang=$(lang_of "$language")
+    LANG=$lang start_program "$program_dir/ambrelune.exe" || fail "the window did not open"
     read_window
     [ "$(head -n 1 <<<"$tree")" = 312x364 ] || fail "the window's client area is $(head -n 1 <<<"$tree"), not 312x364"
     if [ "$language" = en ]; then
         has_line "Market day (pasaran): not yet reckoned" || fail "before RUN, Label5 is not \"not yet reckoned\""
     fi
 
-    # Text1 holds the focus and today's date, selected: typing replaces it.
-    xdotool type --delay 50 "17/08/45"
-    press Tab Return
+    run_on_17_08_45
     read_window
     for line in "Jum'at" "$(expect "$language" "Label5 after RUN on 17/08/45")" 11; do
         has_line "$line" || fail "after RUN on 17/08/45, no \"$line\""
