@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Writes the page's generated files from the window's form and the translations.
 
-    make-page.py --form window/form1.ui --translations translations --languages id jv --script web/page.js
+    make-page.py --form window/form1.ui --translations translations --languages LANGUAGE... --script web/page.js
                  --style web/page.css --template web/index.html.in --version 1.0.0
                  --description TEXT --name NAME --out DIR
 
