@@ -16,11 +16,7 @@ tst_form1=$1
 program_dir=$2
 shots=$3
 
-rm -rf "$WINEPREFIX"
-wineboot --init
-wineserver --wait
-start_wine_session
-wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
+new_wine_session
 
 for dpi in 96 144 192; do
     percent=$((dpi * 100 / 96))

@@ -18,16 +18,10 @@ setup=$3
 newer_setup=$4
 shots=$5
 
-rm -rf "$WINEPREFIX"
-wineboot --init
-wineserver --wait
-start_wine_session
-# Wine keeps Linux's QT_ variables from Windows programs: these two are the
-# Windows user's own. Qt's offscreen platform on Windows reads fonts from a
-# folder, not from Windows: Wine's, which stand in for Windows' own. A test's
-# output, and Qt's warnings, go to the terminal rather than to a debugger.
+new_wine_session
+# Qt's offscreen platform on Windows reads fonts from a folder, not from
+# Windows: Wine's, which stand in for Windows' own.
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w /usr/share/wine/fonts)" /f >/dev/null
-wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
 
 ctest --test-dir "$build_dir" --output-on-failure
 bash "$here/wine_session.sh" "$program_dir" "$build_dir/uia_tree.exe" "$shots/screenshot.png"

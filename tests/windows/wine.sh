@@ -25,6 +25,18 @@ start_wine_session() {
     wineserver --persistent
 }
 
+# new_wine_session: a new Wine prefix in WINEPREFIX, and its server. A
+# test's output, and Qt's warnings, go to the terminal rather than to a
+# debugger (Wine keeps Linux's QT_ variables from Windows programs: this is
+# the Windows user's own).
+new_wine_session() {
+    rm -rf "$WINEPREFIX"
+    wineboot --init
+    wineserver --wait
+    start_wine_session
+    wine reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /d 1 /f >/dev/null
+}
+
 # end_wine_session: every program of the session, and its server, ended.
 end_wine_session() {
     wineserver --kill
