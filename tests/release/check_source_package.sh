@@ -14,8 +14,8 @@ trap 'rm -rf "$work"' EXIT
 
 git clone --quiet "$source_dir" "$work/clone"
 . "$source_dir/scripts/lib/release-source"
-unpack_release_source "$(sh "$work/clone/scripts/release-tarball" "$work")" "$work"
-(cd "$work/$top" && dpkg-source --build .)
+mkdir "$work/source"
+dsc=$(make_source_package "$(sh "$work/clone/scripts/release-tarball" "$work")" "$work/source")
 
-sh "$source_dir/scripts/debian/lintian" "$work"/ambrelune_*.dsc
-echo "PASS: lintian says nothing on $(basename "$work"/ambrelune_*.dsc)"
+sh "$source_dir/scripts/debian/lintian" "$dsc"
+echo "PASS: lintian says nothing on $(basename "$dsc")"
