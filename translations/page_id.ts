@@ -21,7 +21,7 @@
     <message>
         <source>The reckoning is still being downloaded. Try again in a moment.</source>
         <extracomment>Shown after RUN while the page&apos;s WebAssembly module is still downloading</extracomment>
-        <translation>Perhitungan masih diunduh. Coba lagi sebentar lagi.</translation>
+        <translation>Perhitungan masih diunduh. Tunggu sesaat, lalu coba lagi.</translation>
     </message>
     <message>
         <source>Try again</source>

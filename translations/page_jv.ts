@@ -6,27 +6,27 @@
     <message>
         <source>This program needs JavaScript. Turn JavaScript on in the browser&apos;s settings, then reload the page.</source>
         <extracomment>Shown instead of the window in a browser whose JavaScript is off</extracomment>
-        <translation>Program iki butuh JavaScript. Urubna JavaScript ing setelan peramban, banjur muat maneh kaca iki.</translation>
+        <translation>Program iki butuh JavaScript. Urubna JavaScript ing setèlan pangluru, banjur mot manèh kaca iki.</translation>
     </message>
     <message>
         <source>This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.</source>
         <extracomment>Shown over the window in a browser without WebAssembly, which the reckoning is written in</extracomment>
-        <translation>Peramban iki ora bisa ngetung tanggal amarga ora ndhukung WebAssembly. Bukaken kaca iki ing peramban sing luwih anyar.</translation>
+        <translation>Pangluru iki ora bisa ngétung tanggal amarga ora nyengkuyung WebAssembly. Bukaken kaca iki ing pangluru sing luwih anyar.</translation>
     </message>
     <message>
         <source>The reckoning could not be downloaded. Check the connection, then try again.</source>
         <extracomment>Shown over the window when the page&apos;s WebAssembly module failed to download</extracomment>
-        <translation>Petungan ora bisa diundhuh. Priksanen sambungane, banjur jajal maneh.</translation>
+        <translation>Pétungan ora bisa diundhuh. Priksanen sambungané, banjur jajal manèh.</translation>
     </message>
     <message>
         <source>The reckoning is still being downloaded. Try again in a moment.</source>
         <extracomment>Shown after RUN while the page&apos;s WebAssembly module is still downloading</extracomment>
-        <translation>Petungan isih diundhuh. Jajalen maneh sedhela engkas.</translation>
+        <translation>Pétungan isih diundhuh. Entèni sadhéla, banjur jajal manèh.</translation>
     </message>
     <message>
         <source>Try again</source>
         <extracomment>Button under a message that the reckoning could not be loaded</extracomment>
-        <translation>Jajal maneh</translation>
+        <translation>Jajal manèh</translation>
     </message>
     <message>
         <source>The program has ended.</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Start it again</source>
         <extracomment>Button on the page after EXIT</extracomment>
-        <translation>Bukak maneh</translation>
+        <translation>Wiwiti manèh</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ulang</translation>
+        <translation>&amp;Balèni</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Tiru</translation>
+        <translation>&amp;Turun</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Tempel</translation>
+        <translation>Tè&amp;mplèk</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation>Pilih Kabeh</translation>
+        <translation>Pilih Kabèh</translation>
     </message>
 </context>
 <context>

@@ -832,7 +832,7 @@ void TestForm1::translations_data()
     const QStringList qtEnglish   {"&Undo",       "&Redo",             "Cu&t",          "&Copy",    "&Paste",    "Delete",  "Select All"};
     const QStringList qtGerman    {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"};
     const QStringList qtIndonesian{"&Urungkan",   "U&langi",           "&Potong",       "&Salin",   "&Tempel",   "Hapus",   "Pilih Semua"};
-    const QStringList qtJavanese  {"&Wurung",     "&Ulang",            "&Kethok",       "&Tiru",    "&Tempel",   "Busak",   "Pilih Kabeh"};
+    const QStringList qtJavanese  {"&Wurung",     "&Balèni",           "&Kethok",       "&Turun",   "Tè&mplèk",  "Busak",   "Pilih Kabèh"};
 
     QTest::newRow("Indonesian")                        << QStringList{"id-ID"}          << "id" << qtIndonesian;
     QTest::newRow("Javanese")                          << QStringList{"jv", "jv-ID"}    << "jv" << qtJavanese;
