@@ -39,4 +39,17 @@
         <translation>Wiwiti manèh</translation>
     </message>
 </context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Javanese weekday, market day and neton of a Gregorian date</source>
+        <extracomment>The program&apos;s summary in the software centres, and the page&apos;s description where a browser installs it</extracomment>
+        <translation>Dina, pasaran lan neton Jawa saka sawijining tanggal Masehi</translation>
+    </message>
+    <message>
+        <source>The first release.</source>
+        <extracomment>The notes of this version in the software centres</extracomment>
+        <translation>Vèrsi kapisan.</translation>
+    </message>
+</context>
 </TS>

@@ -203,10 +203,15 @@ def main():
           + '\n'.join(control.style() for control in form['controls']) + '\n')
     write('texts.js', '// Written by web/make-page.py from translations/*.ts.\n'
           f'export default {json.dumps(catalogue, ensure_ascii=False, separators=(",", ":"), sort_keys=True)};\n')
+    # The description in each language too, for a browser that shows it when it installs the page.
+    described = page_catalogue(read_catalogue(arguments.translations, arguments.languages),
+                               {('Metainfo', arguments.description)})
     write('manifest.webmanifest', json.dumps({
         'name': form['title'],
         'short_name': arguments.name,
         'description': arguments.description,
+        'description_localized': {language: texts['Metainfo'][arguments.description]
+                                  for language, texts in described.items()},
         'id': './',
         'start_url': './',
         'scope': './',

@@ -5,7 +5,8 @@
 # CMakeLists.txt, after English) has every file a language needs, and no
 # file is for a language outside the list: its translations of the
 # program's texts, of Qt's and of the page's; what the tests expect it to
-# say; its lines in the menu entry and in the software centres' metainfo.
+# say; its lines in the menu entry and in the software centres' metainfo,
+# whose summary and release notes its page catalogue holds.
 #
 # usage: check_languages.sh SOURCE_DIR LANGUAGE...
 set -euo pipefail
@@ -29,7 +30,10 @@ for language in "$@"; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=" "$desktop" || fail "$language has no $key[$language] in data/ambrelune.desktop.in"
     done
-    for element in summary p keyword caption; do
+    # The summary and the release notes are the catalogue's, context Metainfo.
+    grep -q "<name>Metainfo</name>" "$source_dir/translations/page_$language.ts" 2>/dev/null \
+        || fail "$language has no context Metainfo in translations/page_$language.ts"
+    for element in p keyword caption; do
         grep -q "<$element xml:lang=\"$language\">" "$metainfo" \
             || fail "$language has no <$element xml:lang=\"$language\"> in data/ambrelune.metainfo.xml.in"
     done
