@@ -9,9 +9,9 @@
         <translation>Program ini memerlukan JavaScript. Aktifkan JavaScript di pengaturan peramban, lalu muat ulang halaman ini.</translation>
     </message>
     <message>
-        <source>This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.</source>
-        <extracomment>Shown over the window in a browser without WebAssembly, which the reckoning is written in</extracomment>
-        <translation>Peramban ini tidak dapat menghitung tanggal karena tidak mendukung WebAssembly. Buka halaman ini di peramban yang lebih baru.</translation>
+        <source>This browser cannot reckon the date. Open the page in another browser.</source>
+        <extracomment>Shown over the window in a browser that runs neither WebAssembly nor the JavaScript the reckoning is also compiled to</extracomment>
+        <translation>Peramban ini tidak dapat menghitung tanggal. Buka halaman ini di peramban lain.</translation>
     </message>
     <message>
         <source>The reckoning could not be downloaded. Check the connection, then try again.</source>

@@ -9,9 +9,9 @@
         <translation>Program iki butuh JavaScript. Urubna JavaScript ing setèlan pangluru, banjur mot manèh kaca iki.</translation>
     </message>
     <message>
-        <source>This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.</source>
-        <extracomment>Shown over the window in a browser without WebAssembly, which the reckoning is written in</extracomment>
-        <translation>Pangluru iki ora bisa ngétung tanggal amarga ora nyengkuyung WebAssembly. Bukaken kaca iki ing pangluru sing luwih anyar.</translation>
+        <source>This browser cannot reckon the date. Open the page in another browser.</source>
+        <extracomment>Shown over the window in a browser that runs neither WebAssembly nor the JavaScript the reckoning is also compiled to</extracomment>
+        <translation>Pangluru iki ora bisa ngétung tanggal. Bukaken kaca iki ing pangluru liya.</translation>
     </message>
     <message>
         <source>The reckoning could not be downloaded. Check the connection, then try again.</source>

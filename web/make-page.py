@@ -10,9 +10,12 @@
 - index.html: the template with Form1 written in: each control an element
   whose id is its name, in the order of its place (top to bottom, left to
   right), which must be the form's tab order for those that take the focus;
-- page.css: the page's style, then each control at its place and size, one
-  CSS pixel a pixel of the form (15 twips), with its alignment and font
-  where the form gives one: one style sheet, which the page waits for;
+- page.css: the page's style, then the form as a grid with a line at each
+  edge of a control, each track at least as large as the form has it (16
+  pixels of the form, 15 twips each, to the em of the form's font) and
+  larger where what it holds is, and each control in the area of its place,
+  with its alignment and font where the form gives one: one style sheet,
+  which the page waits for;
 - texts.js: the catalogue, each language's translation of every text that
   the page shows or a screen reader hears, from translations/*.ts;
 - manifest.webmanifest: named by the form's caption.
@@ -77,7 +80,7 @@ class Control:
         caption = html.escape(self.text, quote=False)
         if self.kind == 'QLineEdit':
             # A QLineEdit's own limit, which also bounds what the reckoning reads.
-            return (f'<input id="{self.name}" type="text" maxlength="32767" autocomplete="off" autocapitalize="off"'
+            return (f'<input id="{self.name}" type="text" size="10" maxlength="32767" autocomplete="off" autocapitalize="off"'
                     ' spellcheck="false" enterkeyhint="done">')
         if self.kind == 'QPushButton':
             return f'<button id="{self.name}" type="button">{caption}</button>'
@@ -93,19 +96,56 @@ class Control:
                     f'<span class="heard" data-tr="Form1">{html.escape(self.heard, quote=False)}</span></p>')
         return f'<p id="{self.name}">{caption}</p>'
 
-    def style(self):
-        rules = [f'left:{self.x}px', f'top:{self.y}px', f'width:{self.width}px', f'height:{self.height}px']
+    def style(self, columns, rows):
+        """Its area in the form's grid, COLUMNS and ROWS being the places of
+        the grid's lines, with its alignment and font."""
+        rules = [f'grid-area:{rows.index(self.y) + 1}/{columns.index(self.x) + 1}/'
+                 f'{rows.index(self.y + self.height) + 1}/{columns.index(self.x + self.width) + 1}']
         if self.align:
             rules.append(f'text-align:{self.align}')
         if self.font is not None:
             family = self.font.findtext('family')
             if self.point_size:
-                rules.append(f'font-size:{self.point_size}pt')
+                # A point is 4/3 of a pixel at 96 dots per inch.
+                rules.append(f'font-size:{pixels(float(self.point_size) * 4 / 3)}')
             if family:
                 rules.append(f'font-family:"{family}",sans-serif')
             if self.font.findtext('bold') == 'true':
                 rules.append('font-weight:700')
         return f'#{self.name}{{{";".join(rules)}}}'
+
+
+def pixels(count):
+    """COUNT of the form's pixels, in ems of the form's font: 16 to the em,
+    one CSS pixel a pixel at the browser's default font size."""
+    return f'{float(count) / 16:g}em'
+
+
+def without_overlaps(controls, width, height):
+    """Each control's box cut to the form and off the boxes it overlaps, so
+    that no two share a cell of the grid: the upper one ends where the lower
+    begins, or, side by side, the left one where the right begins."""
+    for control in controls:
+        control.width = min(control.width, width - control.x)
+        control.height = min(control.height, height - control.y)
+    for upper in controls:
+        for other in controls:
+            overlap = (other is not upper and other.x < upper.x + upper.width and upper.x < other.x + other.width
+                       and other.y < upper.y + upper.height and upper.y < other.y + other.height)
+            if overlap and other.y > upper.y:
+                upper.height = other.y - upper.y
+            elif overlap and other.y == upper.y and other.x > upper.x:
+                upper.width = other.x - upper.x
+
+
+def grid(controls, width, height):
+    """The form's grid: a line at each edge of a control, each track at
+    least as wide or tall as the form has it and as large as what it holds."""
+    columns = sorted({0, width} | {c.x for c in controls} | {c.x + c.width for c in controls})
+    rows = sorted({0, height} | {c.y for c in controls} | {c.y + c.height for c in controls})
+    def tracks(lines):
+        return ' '.join(f'minmax({pixels(end - start)},auto)' for start, end in zip(lines, lines[1:]))
+    return columns, rows, f'grid-template-columns:{tracks(columns)};grid-template-rows:{tracks(rows)}'
 
 
 def read_form(path):
@@ -174,7 +214,7 @@ def main():
     with open(arguments.script, encoding='utf-8') as file:
         script = file.read()
     controls = '\n'.join(control.element() for control in form['controls'])
-    page = (template.replace('@FORM@', f'<main id="{form["name"]}">\n{controls}\n</main>')
+    page = (template.replace('@FORM@', f'<div id="{form["name"]}">\n{controls}\n</div>')
             .replace('@TITLE@', html.escape(form['title']))
             .replace('@VERSION@', html.escape(arguments.version))
             .replace('@DESCRIPTION@', html.escape(arguments.description)))
@@ -198,11 +238,14 @@ def main():
     write('index.html', page)
     with open(arguments.style, encoding='utf-8') as file:
         style = file.read()
+    controls = form['controls']
+    without_overlaps(controls, form['width'], form['height'])
+    columns, rows, tracks = grid(controls, form['width'], form['height'])
     write('page.css', style + f'\n/* The form, as {os.path.basename(arguments.form)} draws it. */\n'
-          f'#{form["name"]}{{width:{form["width"]}px;height:{form["height"]}px}}\n'
-          + '\n'.join(control.style() for control in form['controls']) + '\n')
+          f'#{form["name"]}{{{tracks}}}\n'
+          + '\n'.join(control.style(columns, rows) for control in controls) + '\n')
     write('texts.js', '// Written by web/make-page.py from translations/*.ts.\n'
-          f'export default {json.dumps(catalogue, ensure_ascii=False, separators=(",", ":"), sort_keys=True)};\n')
+          f'const catalogue = {json.dumps(catalogue, ensure_ascii=False, separators=(",", ":"), sort_keys=True)};\n')
     # The description in each language too, for a browser that shows it when it installs the page.
     described = page_catalogue(read_catalogue(arguments.translations, arguments.languages),
                                {('Metainfo', arguments.description)})

@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Form1 in the page: its four events (Load, Timer1's tick, RUN and EXIT)
-// over the reckoning (reckoning.js), in the browser's language (texts.js,
-// written from translations/) and with its date, number and time formats
-// (Intl). The form itself is index.html, written from the window's form.
-import { loadReckoning } from './reckoning.js';
-import catalogue from './texts.js';
+// over the reckoning (reckoning.js), in the browser's language (the
+// catalogue of texts.js, written from translations/) and with its date,
+// number and time formats (Intl). The form itself is index.html, written
+// from the window's form. A classic script after those two, as they are.
 
 const byId = id => document.getElementById(id);
 const [Text1, Label4, Label5, Label6, Label7, Label8, Label10, Command1, Command2] =
@@ -61,14 +60,17 @@ function decimalSeparatorOf(locale) {
 }
 
 // The first of these whose texts at 10:58:58 and 22:58:58, the widest of a
-// day, fit Label6: the locale's time with seconds, its 24-hour clock, the
-// 24-hour clock with ASCII digits. The last where none fits.
+// day, fit Label6's place in the form: the locale's time with seconds, its
+// 24-hour clock, the 24-hour clock with ASCII digits. The last where none fits.
 function chooseClockFormat(locale) {
     const shown = Label6.firstChild;
     const before = shown.textContent;
+    const place = Label6.clientWidth;
+    // Measured on one line: the form grows with a text wider than its place.
+    shown.style.whiteSpace = 'pre';
     const fits = text => {
         shown.textContent = text;
-        return shown.getBoundingClientRect().width <= Label6.clientWidth;
+        return shown.getBoundingClientRect().width <= place;
     };
     const twentyFourHours = { hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' };
     const candidates = [
@@ -78,23 +80,12 @@ function chooseClockFormat(locale) {
     ];
     const chosen = candidates.find(clock => [10, 22].every(hours => fits(clock.format(new Date(2002, 5, 26, hours, 58, 58)))));
     shown.textContent = before;
+    shown.style.whiteSpace = '';
     return chosen ?? candidates.at(-1);
 }
 
 const dateSeparator = dateSeparatorOf(locale);
 const decimalSeparator = decimalSeparatorOf(locale);
-
-// The window's default font is as large as text on a phone must be to be
-// read; where a caption is wider than its place in the browser's font, it
-// is made smaller until it fits, as the desktop condenses its own.
-function fitted(control) {
-    control.style.fontSize = '';
-    let size = parseFloat(getComputedStyle(control).fontSize);
-    while (control.scrollWidth > control.clientWidth && size > 6) {
-        size -= 0.5;
-        control.style.fontSize = `${size}px`;
-    }
-}
 
 // A label shown and heard apart, as the window's label and its accessible
 // name: HEARD holds "%1" where the text goes.
@@ -106,7 +97,6 @@ function showHeard(label, text, heard = '%1') {
     said.className = 'heard';
     said.textContent = arg(heard, text);
     label.replaceChildren(shown, said);
-    fitted(label);
 }
 
 // Characters that show as nothing, or as a plain space, in a message, each
@@ -150,32 +140,60 @@ function showProblem({ text, canRetry }) {
     byId('problem').hidden = false;
 }
 
-function loadTheReckoning() {
-    if (typeof WebAssembly !== 'object') {
-        unavailable = {
-            text: tr('Page', 'This browser cannot reckon the date: it does not support WebAssembly. Open the page in an up-to-date browser.'),
-            canRetry: false,
-        };
-        showProblem(unavailable);
-        return;
-    }
-    unavailable = null;
-    const response = fetch('reckoning.wasm').then(response => {
-        if (!response.ok)
-            throw new Error(`reckoning.wasm: ${response.status}`);
-        return response;
+// A page opened from the disk may not fetch, nor have a service worker.
+const fromDisk = location.protocol === 'file:';
+
+class DownloadFailed extends Error {}
+
+function downloaded(response) {
+    if (!response.ok)
+        throw new DownloadFailed(`${response.url}: ${response.status}`);
+    return response;
+}
+
+// The module as JavaScript, for a browser that runs no WebAssembly, or
+// refuses to compile it, or a page opened from the disk: fetched only there.
+function reckoningFromScript() {
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = 'reckoning.wasm.js';
+        script.onload = () => (globalThis.reckoningInJavaScript ? resolve(globalThis.reckoningInJavaScript)
+            : reject(new Error('reckoning.wasm.js did not run')));
+        script.onerror = () => reject(new DownloadFailed('reckoning.wasm.js'));
+        document.head.append(script);
     });
-    loadReckoning(response).then(loaded => {
-        reckoning = loaded;
+}
+
+async function moduleExports() {
+    if (typeof WebAssembly !== 'object' || fromDisk)
+        return reckoningFromScript();
+    const response = fetch('reckoning.wasm').then(downloaded, error => {
+        throw new DownloadFailed(error.message);
+    });
+    try {
+        return await compileReckoning(response);
+    } catch (error) {
+        if (error instanceof DownloadFailed)
+            throw error;
+        console.warn('reckoning.wasm did not compile here, so its JavaScript runs:', error);
+        return reckoningFromScript();
+    }
+}
+
+// What failed, and Try again only where a second download can help.
+function loadTheReckoning() {
+    unavailable = null;
+    byId('problem').hidden = true;
+    moduleExports().then(exports => {
+        reckoning = reckoningOf(exports);
         byId('problem').hidden = true;
         Form1_Load();
         keepForOffline();
     }, error => {
         console.warn(error);
-        unavailable = {
-            text: tr('Page', 'The reckoning could not be downloaded. Check the connection, then try again.'),
-            canRetry: true,
-        };
+        unavailable = error instanceof DownloadFailed
+            ? { text: tr('Page', 'The reckoning could not be downloaded. Check the connection, then try again.'), canRetry: true }
+            : { text: tr('Page', 'This browser cannot reckon the date. Open the page in another browser.'), canRetry: false };
         showProblem(unavailable);
     });
 }
@@ -184,7 +202,7 @@ function loadTheReckoning() {
 // only once the form works, so that on a slow connection its requests do not
 // share the first download.
 function keepForOffline() {
-    if ('serviceWorker' in navigator)
+    if ('serviceWorker' in navigator && !fromDisk)
         navigator.serviceWorker.register('service-worker.js').catch(error => console.warn('Not kept for use offline:', error));
 }
 
@@ -262,6 +280,8 @@ function Command2_Click() {
     clearTimeout(Timer1);
     document.removeEventListener('visibilitychange', comeBack);
     warning.close();
+    // The ended page holds no answer for a screen reader to come upon.
+    byId('announcement').replaceChildren();
     byId('Form1').hidden = true;
     byId('problem').hidden = true;
     byId('ended').hidden = false;
@@ -296,8 +316,6 @@ function comeBack() {
 for (const element of document.querySelectorAll('[data-tr]'))
     element.textContent = tr(element.dataset.tr, element.textContent);
 document.documentElement.lang = language;
-for (const control of byId('Form1').children)
-    fitted(control);
 
 Command1.addEventListener('click', Command1_Click);
 Command2.addEventListener('click', Command2_Click);

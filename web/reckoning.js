@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
-// The reckoning in the page: reckoning.wasm, the calendar library behind the
-// C functions of web/reckoning.cpp, as the page's events call it. The page
-// and the tests under Node load it alike.
+// The reckoning in the page: the calendar library behind the C functions of
+// web/reckoning.cpp, as the page's events call it, from reckoning.wasm or,
+// where a browser runs no WebAssembly, from the same module compiled to
+// JavaScript (reckoning.wasm.js, which sets reckoningInJavaScript). The page
+// and the tests under Node load it alike. A classic script, as the page's
+// others: it gives compileReckoning and reckoningOf.
 //
-//     const reckoning = await loadReckoning(fetch('reckoning.wasm'));
+//     const reckoning = reckoningOf(await compileReckoning(fetch('reckoning.wasm')));
 //     reckoning.read('17/08/45', '.')
 //         // { dateText: '17/08/45',
 //         //   answer: { weekday: "Jum'at", weekdayWeight: 6, marketDay: 'Legi', marketDayWeight: 5, neton: 11 } }
@@ -15,23 +18,31 @@
 //     reckoning.today(2027, 1, 3, '/')
 //         // { entry: '03/01/27', shortDate: '03/01/27', weekday: 'Sunday' }
 
-// The module's enumerations, in the order of their values.
-const Outcome = ['Date', 'NothingTyped', 'Failure'];
-const FailureKinds = ['Empty', 'NotANumber', 'TooLong', 'OutOfRange'];
-const EntryFields = ['Day', 'Month', 'Year', 'WholeDate'];
-const Text = { DateText: 0, Weekday: 1, MarketDay: 2, FieldText: 3, TodayEntry: 4, TodayShort: 5, TodayWeekday: 6 };
+// The module's exports from SOURCE: its bytes, or a Response (or the promise
+// of one) that brings them, compiled as they arrive where the host sends
+// them as WebAssembly; a browser refuses to compile them so from another type.
+async function compileReckoning(source) {
+    let bytes = source;
+    if (!(source instanceof ArrayBuffer || ArrayBuffer.isView(source))) {
+        const response = await source;
+        const type = response.headers.get('Content-Type')?.split(';')[0].trim().toLowerCase();
+        if (type === 'application/wasm' && WebAssembly.instantiateStreaming)
+            return (await WebAssembly.instantiateStreaming(response)).instance.exports;
+        bytes = await response.arrayBuffer();
+    }
+    return (await WebAssembly.instantiate(bytes)).instance.exports;
+}
 
-// SOURCE: the module's bytes, or a Response (or the promise of one) that
-// brings them, compiled as they arrive where the browser can.
-export async function loadReckoning(source) {
-    const { instance } = source instanceof ArrayBuffer || ArrayBuffer.isView(source)
-        ? await WebAssembly.instantiate(source)
-        : WebAssembly.instantiateStreaming
-            ? await WebAssembly.instantiateStreaming(source)
-            : await WebAssembly.instantiate(await (await source).arrayBuffer());
-    const module = instance.exports;
+// The reckoning over MODULE, the module's exports, from WebAssembly or from
+// JavaScript.
+function reckoningOf(module) {
+    // The module's enumerations, in the order of their values.
+    const Outcome = ['Date', 'NothingTyped', 'Failure'];
+    const FailureKinds = ['Empty', 'NotANumber', 'TooLong', 'OutOfRange'];
+    const EntryFields = ['Day', 'Month', 'Year', 'WholeDate'];
+    const Text = { DateText: 0, Weekday: 1, MarketDay: 2, FieldText: 3, TodayEntry: 4, TodayShort: 5, TodayWeekday: 6 };
+
     module._initialize();
-
     const codePoints = which => new Uint32Array(module.memory.buffer, module.TextStart(which), module.TextLength(which));
     const text = which => {
         let written = '';

@@ -42,7 +42,10 @@ const types = {
 // is answered 304 Not Modified, as most static hosts do. `sent` lists each
 // answer: its path, status, encoding and every byte written for it,
 // headers included.
-export async function serve(folder, { compression = 'none', etags = false } = {}) {
+//
+// TYPES replaces the content types of the named extensions, as a host
+// that does not know them sends them ({ '.wasm': 'application/octet-stream' }).
+export async function serve(folder, { compression = 'none', etags = false, types: hostTypes = {} } = {}) {
     const server = {
         folder,
         requests: [],
@@ -70,7 +73,7 @@ export async function serve(folder, { compression = 'none', etags = false } = {}
                 }
                 const accepted = (request.headers['accept-encoding'] ?? '').split(/\s*,\s*/).map(item => item.split(';')[0]);
                 const headers = {
-                    'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+                    'Content-Type': { ...types, ...hostTypes }[path.extname(file)] ?? 'application/octet-stream',
                     'Cache-Control': 'no-cache',
                 };
                 try {
@@ -134,18 +137,24 @@ export const quietChromium = [
 ];
 
 // Starts BROWSER ('chromium' or 'firefox') with the browser's language
-// LANGUAGE (a BCP 47 tag) and the time zone TIMEZONE, in a new profile.
-export async function launch(browser, { language = 'en-US', timezone = 'UTC' } = {}) {
+// LANGUAGE (a BCP 47 tag) and the time zone TIMEZONE, in a new profile with
+// the reader's SETTINGS: for Chromium its preferences, as its settings page
+// writes them ({ webkit: { webprefs: { minimum_font_size: 24 } } }), for
+// Firefox its prefs ({ 'browser.zoom.full': false }). ARGS are Chromium's
+// command line.
+export async function launch(browser, { language = 'en-US', timezone = 'UTC', settings = {}, args = [] } = {}) {
     const profile = await fs.mkdtemp(path.join(os.tmpdir(), `ambrelune-${browser}-`));
     const env = { ...process.env, TZ: timezone, LANG: 'C.UTF-8', LANGUAGE: '' };
     if (browser === 'chromium') {
+        await fs.mkdir(path.join(profile, 'Default'));
+        await fs.writeFile(path.join(profile, 'Default', 'Preferences'), JSON.stringify(settings));
         return puppeteer.launch({
             executablePath: '/usr/bin/chromium',
             headless: true,
             userDataDir: profile,
             env,
             // As root, Chromium runs only without its sandbox.
-            args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`, ...quietChromium],
+            args: ['--no-sandbox', `--lang=${language}`, `--accept-lang=${language}`, ...quietChromium, ...args],
         });
     }
     return puppeteer.launch({
@@ -154,6 +163,6 @@ export async function launch(browser, { language = 'en-US', timezone = 'UTC' } =
         headless: true,
         userDataDir: profile,
         env,
-        extraPrefsFirefox: { 'intl.accept_languages': language },
+        extraPrefsFirefox: { 'intl.accept_languages': language, ...settings },
     });
 }

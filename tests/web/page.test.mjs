@@ -3,7 +3,9 @@
 
 // The page in Debian's Chromium and Firefox, served from 127.0.0.1: Form1 at
 // load, RUN and its warnings in the browser's language, the browser's time
-// zone and formats, the form on a phone, where the reckoning cannot be had,
+// zone and formats, the form on a phone, with the reader's text and colour
+// settings, axe-core's audit, the reckoning without WebAssembly, from a host
+// that does not know its type and from the disk, where it cannot be had,
 // what a screen reader is given, and the page kept for use offline. SITE
 // names the built folder (scripts/web/build-and-test-page).
 
@@ -12,7 +14,10 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { caption as title, launch, serve } from './browser.mjs';
+
+const axe = createRequire(import.meta.url)('axe-core');
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -171,6 +176,7 @@ for (const browserName of ['chromium', 'firefox']) {
 
                 // The clock, "Label6" until its first tick, within a second.
                 await waitForTick(page, 3000);
+                assert.ok(!server.requests.includes('/reckoning.wasm.js'), 'the JavaScript reckoning is fetched only without WebAssembly');
                 assert.deepEqual(elsewhere, []);
                 assert.deepEqual(failed, []);
                 assert.deepEqual(errors, []);
@@ -219,9 +225,14 @@ for (const browserName of ['chromium', 'firefox']) {
 
                     await page.click('#Command2');
                     await page.waitForSelector('#ended:not([hidden])', { timeout: 10000 });
-                    assert.equal(await page.$eval('#ended p', text => text.textContent), ended);
-                    assert.deepEqual(await page.evaluate(() => [document.getElementById('Form1').hidden, document.activeElement.id]),
-                        [true, 'restart']);
+                    // A page with its main landmark and heading, and no answer
+                    // left for a screen reader to come upon.
+                    assert.deepEqual(await page.evaluate(() => ({
+                        heading: document.querySelector('main #ended h1').textContent,
+                        formHidden: document.getElementById('Form1').hidden,
+                        focused: document.activeElement.id,
+                        announcement: document.getElementById('announcement').textContent,
+                    })), { heading: ended, formHidden: true, focused: 'restart', announcement: '' });
                     await Promise.all([page.waitForNavigation(), page.click('#restart')]);
                     await openForm(page, page.url());
                 } finally {
@@ -280,7 +291,7 @@ for (const browserName of ['chromium', 'firefox']) {
         // phone's screen, and no caption cut, in each language, before and
         // after RUN and with the warning open.
         for (const width of [320, 360]) {
-            test(`on a ${width}-pixel phone: nothing scrolls sideways and no text is cut, in every language`, async () => {
+            test(`on a ${width}-pixel phone: the form fills the screen's width, nothing scrolls sideways, no text is cut or under 11 px, in every language`, async () => {
                 for (const { tag } of languages) {
                     const browser = await launch(browserName, { language: tag });
                     try {
@@ -297,10 +308,15 @@ for (const browserName of ['chromium', 'firefox']) {
                                     const box = element.getBoundingClientRect();
                                     return box.left < 0 || box.right > window.innerWidth;
                                 }).map(element => element.id);
+                                // Every text legible, the form as wide as the screen within its margin.
+                                const small = [...document.querySelectorAll('#Form1 > *, dialog[open] *')]
+                                    .filter(element => element.textContent.trim() && parseFloat(getComputedStyle(element).fontSize) < 11)
+                                    .map(element => `${element.id || element.tagName} at ${getComputedStyle(element).fontSize}`);
                                 window.scrollTo(100, 0);
-                                return { cut, outside, scrolled: window.scrollX, formWithin: form.left >= 0 && form.right <= window.innerWidth };
+                                return { cut, outside, small, scrolled: window.scrollX, formWithin: form.left >= 0 && form.right <= window.innerWidth,
+                                    filled: form.width >= window.innerWidth - 20 };
                             });
-                            assert.deepEqual(layout, { cut: [], outside: [], scrolled: 0, formWithin: true }, `${tag} ${when}`);
+                            assert.deepEqual(layout, { cut: [], outside: [], small: [], scrolled: 0, formWithin: true, filled: true }, `${tag} ${when}`);
                         };
                         await check('at load');
                         await typeEntry(page, '13/12/26');
@@ -319,6 +335,218 @@ for (const browserName of ['chromium', 'firefox']) {
         }
     });
 }
+
+// What a reader would find wrong with the page as it stands, SMALLEST being
+// the least font size in pixels the reader's settings allow: a control, or
+// a text of the open warning, whose text is cut (scrolls within it); two
+// controls whose boxes overlap; a control outside the form; a text drawn
+// smaller than SMALLEST.
+function layoutFaults(smallest) {
+    const faults = [];
+    const form = document.getElementById('Form1').getBoundingClientRect();
+    const controls = [...document.getElementById('Form1').children];
+    for (const element of [...controls, ...document.querySelectorAll('dialog[open] *')]) {
+        if (element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)
+            faults.push(`${element.id || element.tagName} cut: ${element.scrollWidth}x${element.scrollHeight} in ${element.clientWidth}x${element.clientHeight}`);
+        const size = parseFloat(getComputedStyle(element).fontSize);
+        if (element.textContent.trim() && size < smallest - 0.01)
+            faults.push(`${element.id || element.tagName} at ${size}px`);
+    }
+    const boxes = controls.map(control => [control.id, control.getBoundingClientRect()]);
+    for (const [id, box] of boxes) {
+        if (box.left < form.left - 0.5 || box.right > form.right + 0.5 || box.top < form.top - 0.5 || box.bottom > form.bottom + 0.5)
+            faults.push(`${id} outside the form`);
+    }
+    boxes.forEach(([id, box], n) => boxes.slice(n + 1).forEach(([otherId, other]) => {
+        if (box.left < other.right - 0.5 && other.left < box.right - 0.5 && box.top < other.bottom - 0.5 && other.top < box.bottom - 0.5)
+            faults.push(`${id} overlaps ${otherId}`);
+    }));
+    return faults;
+}
+
+// The page at load, after RUN and with the warning open, each checked by
+// layoutFaults.
+async function assertLaidOut(page, smallest, setting) {
+    const check = async when => assert.deepEqual(await page.evaluate(layoutFaults, smallest), [], `${setting}, ${when}`);
+    await check('at load');
+    await runAnswers(page);
+    await check('after RUN');
+    await typeEntry(page, '17. 8. 1945');
+    await page.click('#Command1');
+    await page.waitForSelector('#warning[open]');
+    await check('with the warning open');
+}
+
+// WCAG 1.4.12's text spacing, as a reader's style sheet sets it.
+function spaceText() {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync('* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important }'
+        + ' p { margin-bottom: 2em !important }');
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+}
+
+describe("the reader's text", () => {
+    const webprefs = prefs => ({ webkit: { webprefs: prefs } });
+    const readers = [
+        ...[16, 20, 24, 32].map(size => ({ setting: `Chromium's minimum font size ${size} px`, browser: 'chromium',
+            settings: webprefs({ minimum_font_size: size }), smallest: size })),
+        { setting: "Chromium's default font size 24 px", browser: 'chromium', settings: webprefs({ default_font_size: 24 }), smallest: 18, scale: 1.5 },
+        // The system's text scale, which Firefox takes as its text-only zoom.
+        { setting: "Firefox's text-only zoom 200 %", browser: 'firefox', smallest: 24,
+            settings: { 'browser.zoom.full': false, 'ui.textScaleFactor': 200, 'browser.display.os-zoom-behavior': 2 } },
+        ...['chromium', 'firefox'].map(browser => ({ setting: `WCAG's text spacing in ${browser}`, browser, settings: {}, smallest: 12, spaced: true })),
+    ];
+    for (const { setting, browser: browserName, settings, smallest, scale, spaced } of readers) {
+        test(`${setting}: nothing cut, overlapping or drawn smaller than the reader set`, async () => {
+            const browser = await launch(browserName, { settings });
+            try {
+                const page = await browser.newPage();
+                await page.setViewport({ width: 1280, height: 900 });
+                await openForm(page, `${server.origin}/`);
+                if (spaced)
+                    await page.evaluate(spaceText);
+                if (scale) {
+                    // The whole window scaled, as the desktop's with its DPI.
+                    const width = await page.$eval('#Form1', form => form.getBoundingClientRect().width);
+                    assert.ok(width >= 312 * scale, `the form ${width} px wide`);
+                }
+                await assertLaidOut(page, smallest, setting);
+            } finally {
+                await browser.close();
+            }
+        });
+    }
+});
+
+// The relative luminance of a CSS colour (rgb() or rgba()), and the contrast
+// of two, as WCAG defines them.
+const luminance = color => {
+    const [r, g, b] = color.match(/[\d.]+/g).slice(0, 3).map(Number).map(value => value / 255)
+        .map(value => (value <= 0.04045 ? value / 12.92 : ((value + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const contrast = (one, other) => {
+    const [lighter, darker] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+    return (lighter + 0.05) / (darker + 0.05);
+};
+
+// The colours the page is drawn in: each control's text on its background,
+// the edges of the entry and the buttons, the focus ring on Text1, and the
+// theme colour for the scheme.
+function colours() {
+    const style = element => getComputedStyle(element);
+    const form = document.getElementById('Form1');
+    const Text1 = document.getElementById('Text1');
+    Text1.focus();
+    const theme = [...document.querySelectorAll('meta[name="theme-color"]')].find(meta => matchMedia(meta.media || 'all').matches);
+    return {
+        dark: matchMedia('(prefers-color-scheme: dark)').matches,
+        forced: matchMedia('(forced-colors: active)').matches,
+        window: style(form).backgroundColor,
+        theme: theme?.content,
+        texts: [...form.children].map(control => ({ id: control.id, color: style(control).color,
+            background: ['INPUT', 'BUTTON'].includes(control.tagName) ? style(control).backgroundColor : style(form).backgroundColor })),
+        edges: ['Text1', 'Command1', 'Command2'].map(id => {
+            const control = style(document.getElementById(id));
+            return { id, style: control.borderTopStyle, width: parseFloat(control.borderTopWidth), color: control.borderTopColor };
+        }),
+        focus: { style: style(Text1).outlineStyle, width: parseFloat(style(Text1).outlineWidth), color: style(Text1).outlineColor },
+    };
+}
+
+function assertColours(seen, when) {
+    for (const { id, color, background } of seen.texts)
+        assert.ok(contrast(color, background) >= 4.5, `${when}: ${id}'s text ${color} on ${background}`);
+    for (const { id, style, width, color } of seen.edges)
+        assert.ok(style !== 'none' && width >= 1 && contrast(color, seen.window) >= 3, `${when}: ${id}'s edge ${style} ${width}px ${color} on ${seen.window}`);
+    // In forced colours the focus is in the reader's own highlight colour.
+    assert.ok(seen.focus.style !== 'none' && seen.focus.width >= 2 && (seen.forced || contrast(seen.focus.color, seen.window) >= 3),
+        `${when}: the focus ${JSON.stringify(seen.focus)} on ${seen.window}`);
+}
+
+describe('colours', () => {
+    // Each browser's own setting: Chromium's dark mode, Firefox's website
+    // appearance and its colours overridden by the system's, as a contrast
+    // theme does; Chromium's forced colours as its developer tools emulate them.
+    const schemes = [
+        { scheme: 'dark', browser: 'chromium', args: ['--force-dark-mode'] },
+        { scheme: 'dark', browser: 'firefox', settings: { 'layout.css.prefers-color-scheme.content-override': 0 } },
+        { scheme: 'light', browser: 'chromium' },
+        { scheme: 'light', browser: 'firefox', settings: { 'layout.css.prefers-color-scheme.content-override': 1 } },
+        { scheme: 'forced', browser: 'firefox', settings: { 'browser.display.document_color_use': 2 } },
+        { scheme: 'forced', browser: 'chromium', emulated: [{ name: 'forced-colors', value: 'active' }] },
+    ];
+    for (const { scheme, browser: browserName, args = [], settings = {}, emulated } of schemes) {
+        test(`${scheme} in ${browserName}: texts at 4.5:1, the entry's and the buttons' edges and the focus at 3:1, the theme colour`, async () => {
+            const browser = await launch(browserName, { settings, args });
+            try {
+                const page = await browser.newPage();
+                if (emulated)
+                    await (await page.createCDPSession()).send('Emulation.setEmulatedMedia', { features: emulated });
+                await openForm(page, `${server.origin}/`);
+                await runAnswers(page);
+                const seen = await page.evaluate(colours);
+                assert.equal(seen.dark, scheme === 'dark');
+                assert.equal(seen.forced, scheme === 'forced');
+                if (scheme !== 'forced')
+                    assert.equal(luminance(seen.window) < 0.2, scheme === 'dark', `the window ${seen.window}`);
+                if (scheme === 'dark')
+                    assert.ok(luminance(seen.theme.replace(/^#(..)(..)(..)$/, (_, r, g, b) => `rgb(${[r, g, b].map(x => parseInt(x, 16))})`)) < 0.2, seen.theme);
+                assertColours(seen, `${scheme} in ${browserName}`);
+                await screenshot(page, `${browserName}-${scheme}`);
+            } finally {
+                await browser.close();
+            }
+        });
+    }
+});
+
+// axe-core's audit of the page as it stands: WCAG 2.2 A and AA and axe's best
+// practices, as the violations it finds (rule, and where).
+async function audit(page) {
+    await page.evaluate(axe.source);
+    return page.evaluate(async () => (await globalThis.axe.run(document, {
+        runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'] },
+    })).violations.map(violation => `${violation.id}: ${violation.nodes.map(node => node.target.join(' ')).join(', ')}`));
+}
+
+describe("axe-core's audit", () => {
+    for (const browserName of ['chromium', 'firefox']) {
+        for (const scheme of ['light', 'dark']) {
+            test(`${browserName}, ${scheme}: no violation at load, answered, with the warning open or ended, in every language, on a desktop and a phone`, async () => {
+                for (const { tag } of languages) {
+                    const browser = await launch(browserName, {
+                        language: tag,
+                        args: scheme === 'dark' ? ['--force-dark-mode'] : [],
+                        settings: browserName === 'firefox' ? { 'layout.css.prefers-color-scheme.content-override': scheme === 'dark' ? 0 : 1 } : {},
+                    });
+                    try {
+                        const page = await browser.newPage();
+                        for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 740, isMobile: browserName === 'chromium', hasTouch: browserName === 'chromium' }]) {
+                            const where = `${browserName}, ${scheme}, ${tag}, ${viewport.width} px`;
+                            await page.setViewport(viewport);
+                            await openForm(page, `${server.origin}/`);
+                            assert.deepEqual(await audit(page), [], `${where}, at load`);
+                            await runAnswers(page);
+                            assert.deepEqual(await audit(page), [], `${where}, answered`);
+                            await typeEntry(page, '1/2/2003');
+                            await page.click('#Command1');
+                            await page.waitForSelector('#warning[open]');
+                            assert.deepEqual(await audit(page), [], `${where}, with the warning open`);
+                            await page.keyboard.press('Enter');
+                            await page.waitForSelector('#warning:not([open])');
+                            await page.click('#Command2');
+                            await page.waitForSelector('#ended:not([hidden])');
+                            assert.deepEqual(await audit(page), [], `${where}, ended`);
+                        }
+                    } finally {
+                        await browser.close();
+                    }
+                }
+            });
+        }
+    }
+});
 
 describe("chromium's accessibility tree", () => {
     // What a screen reader is given: the browser's own tree, each node by its
@@ -421,19 +649,24 @@ describe('where the reckoning cannot be had', () => {
         assert.equal(await page.$eval('#Form1', form => form.hidden), false);
     };
 
-    test('a browser without WebAssembly is told so', async () => {
+    test('a browser that runs neither WebAssembly nor the reckoning as JavaScript is told so, without Try again', async () => {
+        const copy = await fs.mkdtemp(path.join(os.tmpdir(), 'ambrelune-site-'));
+        await fs.cp(site, copy, { recursive: true });
+        await fs.writeFile(path.join(copy, 'reckoning.wasm.js'), '');
+        const local = await serve(copy);
         const browser = await launch('chromium');
         try {
             const page = await browser.newPage();
-            // As an old browser, or one whose WebAssembly is turned off by a policy.
             await page.evaluateOnNewDocument(() => delete globalThis.WebAssembly);
-            await page.goto(`${server.origin}/`);
+            await page.goto(`${local.origin}/`);
             await page.waitForSelector('#problem:not([hidden])', { timeout: 10000 });
-            assert.match(await page.$eval('#problem-text', text => text.textContent), /does not support WebAssembly/);
+            assert.equal(await page.$eval('#problem-text', text => text.textContent), 'This browser cannot reckon the date. Open the page in another browser.');
             assert.equal(await page.$eval('#retry', retry => retry.hidden), true);
-            await assertRunSays(page, /does not support WebAssembly/);
+            await assertRunSays(page, /cannot reckon the date/);
         } finally {
             await browser.close();
+            await local.stop();
+            await fs.rm(copy, { recursive: true, force: true });
         }
     });
 
@@ -483,6 +716,64 @@ describe('where the reckoning cannot be had', () => {
             await fs.rm(copy, { recursive: true, force: true });
         }
     });
+});
+
+// Where a browser, a host or the disk keeps the WebAssembly module from
+// running: the page reckons all the same.
+describe('every browser, host and the disk', () => {
+    // Browsers that run no JIT (Chromium's --jitless, as an iPhone's Lockdown
+    // Mode) have no WebAssembly; Firefox can be set to run none.
+    const withoutWebAssembly = [
+        ['chromium', { args: ['--js-flags=--jitless'] }],
+        ['firefox', { settings: { 'javascript.options.wasm': false } }],
+    ];
+    for (const [browserName, options] of withoutWebAssembly) {
+        test(`${browserName} without WebAssembly runs the reckoning as JavaScript`, async () => {
+            const browser = await launch(browserName, options);
+            try {
+                const page = await browser.newPage();
+                const before = server.requests.length;
+                await openForm(page, `${server.origin}/`);
+                assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
+                await runAnswers(page);
+                assert.deepEqual(await results(page), ["Jum'at", 'Legi', '11']);
+                assert.ok(server.requests.slice(before).includes('/reckoning.wasm.js'));
+            } finally {
+                await browser.close();
+            }
+        });
+    }
+
+    for (const browserName of ['chromium', 'firefox']) {
+        test(`${browserName}: a host that sends the module as application/octet-stream`, async () => {
+            const local = await serve(site, { types: { '.wasm': 'application/octet-stream' } });
+            const browser = await launch(browserName);
+            try {
+                const page = await browser.newPage();
+                await openForm(page, `${local.origin}/`);
+                await runAnswers(page);
+                // Compiled from its bytes, not replaced by the JavaScript.
+                assert.ok(local.requests.includes('/reckoning.wasm') && !local.requests.includes('/reckoning.wasm.js'), local.requests.join(' '));
+                assert.equal(await page.$eval('#problem', problem => problem.hidden), true);
+            } finally {
+                await browser.close();
+                await local.stop();
+            }
+        });
+
+        test(`${browserName}: index.html opened from the disk`, async () => {
+            const browser = await launch(browserName);
+            try {
+                const page = await browser.newPage();
+                await openForm(page, `file://${site}/index.html`);
+                await runAnswers(page);
+                assert.deepEqual(await results(page), ["Jum'at", 'Legi', '11']);
+                assert.equal(await page.$eval('#problem', problem => problem.hidden), true);
+            } finally {
+                await browser.close();
+            }
+        });
+    }
 });
 
 describe('offline', () => {

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Ambrelune authors
 // SPDX-License-Identifier: MIT
 
-// The page's reckoning (reckoning.wasm, through web/reckoning.js) under Node,
-// against the native calendar built from the same sources
-// (tests/web/native/answers): every day from 100 to 9999, written as the
-// page writes today and read back as RUN reads it, and a table of entries
-// that are refused or read in odd ways. RECKONING names the module, ANSWERS
-// the native program (scripts/web/build-and-test-page).
+// The page's reckoning under Node, through web/reckoning.js, as WebAssembly
+// (reckoning.wasm) and as JavaScript (reckoning.wasm.js), against the native
+// calendar built from the same sources (tests/web/native/answers): every day
+// from 100 to 9999, written as the page writes today and read back as RUN
+// reads it, and a table of entries that are refused or read in odd ways.
+// SITE names the built page, ANSWERS the native program
+// (scripts/web/build-and-test-page).
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -14,15 +15,23 @@ import { spawn } from 'node:child_process';
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import readline from 'node:readline';
-import { loadReckoning } from '../../web/reckoning.js';
+import vm from 'node:vm';
 
-const reckoning = await loadReckoning(await fs.readFile(path.resolve(process.env.RECKONING ?? 'build/web/site/reckoning.wasm')));
+const site = path.resolve(process.env.SITE ?? 'build/web/site');
+// The page's classic scripts, run as the browser runs them.
+const runScript = async name => vm.runInThisContext(await fs.readFile(path.join(site, name), 'utf8'), { filename: name });
+await runScript('reckoning.js');
+await runScript('reckoning.wasm.js');
+const modules = {
+    WebAssembly: await globalThis.compileReckoning(await fs.readFile(path.join(site, 'reckoning.wasm'))),
+    JavaScript: globalThis.reckoningInJavaScript,
+};
 const answers = path.resolve(process.env.ANSWERS ?? 'build/web/native/answers');
 
 const hex = text => Array.from(text, c => c.codePointAt(0).toString(16)).join(' ');
 
 // A reading as tests/web/native/answers.cpp writes it.
-function reading(entry, decimalSeparator) {
+function reading(reckoning, entry, decimalSeparator) {
     const read = reckoning.read(entry, decimalSeparator);
     if (read.nothingTyped)
         return `nothing\t${hex(read.dateText)}`;
@@ -43,27 +52,6 @@ function runNative(mode, input = '') {
 // 1 January 100 to 31 December 9999: DayCount -657436 to 2958463.
 const daysInRange = 2958463 + 657436 + 1;
 
-test('every day from 100 to 9999: today as the page writes it, and its entry read back, as the native calendar', async () => {
-    const { lines } = runNative('days');
-    let days = 0;
-    let first;
-    for await (const line of lines) {
-        const [date] = line.split('\t', 1);
-        const [year, month, day] = date.split('-').map(Number);
-        const today = reckoning.today(year, month, day, '/');
-        const mine = `${date}\t${today.entry}\t${today.shortDate}\t${today.weekday}\t${reading(today.entry, '.')}`;
-        if (mine !== line)
-            assert.equal(mine, line, `day ${days} from 1 January 100`);
-        first ??= line;
-        days++;
-    }
-    assert.equal(days, daysInRange);
-    // A day whose answer is known from outside the code: 17 August 1945,
-    // a Friday, Jum'at Legi, neton 11 (DayCount 16664).
-    assert.equal(first.split('\t')[1], '01/01/0100');
-    assert.equal(reading('17/08/45', '.'), `date\t${hex('17/08/45')}\tJum'at\t6\tLegi\t5\t11`);
-});
-
 // Entries a person might type, or paste: every way a field fails, fields
 // out of place, fractions in both decimal separators, white space of every
 // kind, characters that show as nothing, halves of a surrogate pair, and
@@ -81,13 +69,38 @@ const entries = [
     ['17/08/45 and more', '.'], ['99/99/99', '.'], ['00/00/00', '.'], ['17/08/45'.repeat(4096), '.'],
 ];
 
-test('entries refused or read in odd ways, as the native calendar reads them', async () => {
-    const input = entries.map(([entry, separator]) => `${hex(entry)}\t${hex(separator)}\n`).join('');
-    const { lines } = runNative('entries', input);
-    const native = [];
-    for await (const line of lines)
-        native.push(line);
-    assert.equal(native.length, entries.length);
-    entries.forEach(([entry, separator], row) =>
-        assert.equal(reading(entry, separator), native[row], `${JSON.stringify(entry)} with ${JSON.stringify(separator)}`));
-});
+for (const [kind, module] of Object.entries(modules)) {
+    const reckoning = globalThis.reckoningOf(module);
+
+    test(`${kind}: every day from 100 to 9999: today as the page writes it, and its entry read back, as the native calendar`, async () => {
+        const { lines } = runNative('days');
+        let days = 0;
+        let first;
+        for await (const line of lines) {
+            const [date] = line.split('\t', 1);
+            const [year, month, day] = date.split('-').map(Number);
+            const today = reckoning.today(year, month, day, '/');
+            const mine = `${date}\t${today.entry}\t${today.shortDate}\t${today.weekday}\t${reading(reckoning, today.entry, '.')}`;
+            if (mine !== line)
+                assert.equal(mine, line, `day ${days} from 1 January 100`);
+            first ??= line;
+            days++;
+        }
+        assert.equal(days, daysInRange);
+        // A day whose answer is known from outside the code: 17 August 1945,
+        // a Friday, Jum'at Legi, neton 11 (DayCount 16664).
+        assert.equal(first.split('\t')[1], '01/01/0100');
+        assert.equal(reading(reckoning, '17/08/45', '.'), `date\t${hex('17/08/45')}\tJum'at\t6\tLegi\t5\t11`);
+    });
+
+    test(`${kind}: entries refused or read in odd ways, as the native calendar reads them`, async () => {
+        const input = entries.map(([entry, separator]) => `${hex(entry)}\t${hex(separator)}\n`).join('');
+        const { lines } = runNative('entries', input);
+        const native = [];
+        for await (const line of lines)
+            native.push(line);
+        assert.equal(native.length, entries.length);
+        entries.forEach(([entry, separator], row) =>
+            assert.equal(reading(reckoning, entry, separator), native[row], `${JSON.stringify(entry)} with ${JSON.stringify(separator)}`));
+    });
+}
