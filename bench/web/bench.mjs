@@ -3,7 +3,8 @@
 
 // The page set beside earlier pages, in one run: what a first visit
 // transfers, the times of first visits on a phone's profile and on a
-// desktop, Lighthouse's mobile report, and whether the page meets its goals.
+// desktop, and the page's on the phone's profile without WebAssembly,
+// Lighthouse's mobile report, and whether the page meets its goals.
 //
 //     node bench/web/bench.mjs [--rounds N] [--lighthouse-runs N] NAME=SITE...
 //
@@ -24,7 +25,7 @@ import { parseArgs } from 'node:util';
 import zlib from 'node:zlib';
 import { serve } from '../../tests/web/browser.mjs';
 import { categories, metrics, report, shortfalls } from './lighthouse.mjs';
-import { profiles, visit } from './visits.mjs';
+import { profiles, visit, withoutWebAssembly } from './visits.mjs';
 
 const { values: options, positionals } = parseArgs({
     allowPositionals: true,
@@ -43,7 +44,8 @@ for (const pair of positionals) {
     const site = path.resolve(folder);
     const server = await serve(site, { compression: 'beside', etags: true });
     const kind = fs.existsSync(path.join(site, 'qtloader.js')) ? 'qt' : 'form';
-    pages.push({ name, site, kind, server, url: `${server.origin}/`, visits: { phone: [], desktop: [] }, reports: [] });
+    pages.push({ name, site, kind, server, url: `${server.origin}/`, visits: { phone: [], desktop: [], withoutWebAssembly: [] },
+        reports: [] });
 }
 const [measured, ...earlier] = pages;
 
@@ -83,11 +85,16 @@ function filesBytes(site, paths) {
     return sums;
 }
 
+// On the phone's profile the measured page takes one more turn each round,
+// without WebAssembly, to be paired with its visit with WebAssembly.
 for (const [profileName, profile] of Object.entries(profiles)) {
+    const turns = pages.map(page => [page, profileName, profile]);
+    if (profileName === 'phone')
+        turns.push([measured, 'withoutWebAssembly', withoutWebAssembly]);
     for (let round = 0; round < rounds; round++) {
-        for (let turn = 0; turn < pages.length; turn++) {
-            const page = pages[(round + turn) % pages.length];
-            page.visits[profileName].push(await visit(page, profile));
+        for (let turn = 0; turn < turns.length; turn++) {
+            const [page, visitsName, visitProfile] = turns[(round + turn) % turns.length];
+            page.visits[visitsName].push(await visit(page, visitProfile));
         }
     }
 }
@@ -103,12 +110,17 @@ for (const { server } of pages)
 const goals = [];
 const goal = (met, text) => goals.push(`  ${met ? 'met    ' : 'not met'}  ${text}`);
 
+// The visits in a browser with WebAssembly.
 const allVisits = page => [...page.visits.phone, ...page.visits.desktop];
 const sum = (answers, value = answer => answer.bytes) => answers.reduce((total, answer) => total + value(answer), 0);
 // About what a host without ETags sends for a visit: each "not modified"
 // the whole file again, as it was first sent.
 const withoutETags = visit => sum(visit.sent, answer => (answer.status !== 304 ? answer.bytes
     : visit.sent.find(earlier => earlier.path === answer.path && earlier.status === 200)?.bytes ?? answer.bytes));
+const answersOf = visit => visit.sent.map(answer => `${answer.path} ${answer.status}`
+    + `${answer.encoding === 'identity' ? '' : ` ${answer.encoding}`} ${answer.bytes}`).join(', ');
+// The reckoning as JavaScript, which only a browser without WebAssembly needs.
+const asksForScript = visit => visit.sent.some(answer => answer.path === '/reckoning.wasm.js');
 console.log(`What a first visit transfers, served with brotli and ETags, in ${rounds * 2} visits of each page, each until its`
     + ' service worker had kept the files and the host was quiet for a second:');
 for (const page of pages) {
@@ -134,8 +146,7 @@ for (const page of pages) {
         + ` ${spread(visits.map(visit => visit.workerBytes), bytes)} for the service worker's,`
         + ` ${spread(totals.map((total, visit) => total - counted[visit]), bytes)} fewer in all than the host sent`
         + ' (mostly the service worker\'s own script, which the browser fetches itself to register it)');
-    console.log(`    the first visit's answers: ${first.sent.map(answer => `${answer.path} ${answer.status}`
-        + `${answer.encoding === 'identity' ? '' : ` ${answer.encoding}`} ${answer.bytes}`).join(', ')}`);
+    console.log(`    the first visit's answers: ${answersOf(first)}`);
     if (missing.length)
         console.log(`    not found: ${missing.join(', ')}`);
     if (visits.some(visit => !visit.workerReady))
@@ -146,19 +157,28 @@ for (const page of earlier) {
         + `${times(page.files.brotli / measured.files.brotli)} with brotli, `
         + `${times(page.largestTransfer / measured.largestTransfer)} as sent`);
 }
-goal(measured.largestTransfer <= 25000, 'a first visit transfers at most 25,000 bytes, everything included: '
+const jitless = measured.visits.withoutWebAssembly;
+const jitlessFiles = filesBytes(measured.site, jitless.flatMap(visit => visit.sent.filter(answer => answer.status < 400)
+    .map(answer => answer.path)));
+console.log(`  ${measured.name} on ${withoutWebAssembly.says}, ${rounds} visits: the ${jitlessFiles.files} files it asks for,`
+    + ` each once: ${bytes(jitlessFiles.gzip)} bytes with gzip -9, ${bytes(jitlessFiles.brotli)} with brotli`);
+console.log(`    the host sent ${spread(jitless.map(visit => sum(visit.sent)), bytes, ' bytes')}, headers included;`
+    + ` about ${bytes(Math.max(...jitless.map(withoutETags)))} bytes from a host without ETags`);
+console.log(`    the first visit's answers: ${answersOf(jitless[0])}`);
+goal(measured.largestTransfer <= 17000, 'a first visit transfers at most 17,000 bytes, everything included: '
     + `${bytes(measured.largestTransfer)} at most from a host that sends ETags (about ${bytes(measured.withoutETags)} from one that does not)`);
+const withScript = allVisits(measured).filter(asksForScript).length;
+goal(withScript === 0,
+    `a browser with WebAssembly does not ask for /reckoning.wasm.js: asked in ${withScript} of ${allVisits(measured).length} visits`);
 
+const momentsOf = visits => [['first contentful paint', 'contentfulPaint'], ['first frame', 'firstFrame'],
+    ['entry ready', 'ready'], ['RUN answered', 'answered']]
+    .filter(([, key]) => visits.every(visit => visit[key] !== undefined))
+    .map(([says, key]) => `${says} ${spread(visits.map(visit => visit[key]), seconds)}`).join(', ');
 for (const [profileName, profile] of Object.entries(profiles)) {
     console.log(`\nFirst visits on ${profile.says}, ${rounds} rounds, seconds from navigation:`);
-    for (const page of pages) {
-        const visits = page.visits[profileName];
-        const moments = [['first contentful paint', 'contentfulPaint'], ['first frame', 'firstFrame'],
-            ['entry ready', 'ready'], ['RUN answered', 'answered']]
-            .filter(([, key]) => visits.every(visit => visit[key] !== undefined))
-            .map(([says, key]) => `${says} ${spread(visits.map(visit => visit[key]), seconds)}`);
-        console.log(`  ${page.name}: ${moments.join(', ')}`);
-    }
+    for (const page of pages)
+        console.log(`  ${page.name}: ${momentsOf(page.visits[profileName])}`);
     const pairs = (page, key, other, otherKey) => page.visits[profileName]
         .map((visit, round) => visit[key] / other.visits[profileName][round][otherKey]);
     for (const page of earlier) {
@@ -172,10 +192,28 @@ for (const [profileName, profile] of Object.entries(profiles)) {
             goal(ratioToFrame <= 0.08, `on the phone's profile RUN answers at most 0.08x ${page.name}'s first frame: `
                 + times(ratioToFrame));
         }
+        if (profileName === 'phone' && page.kind === 'form') {
+            const ratioToRun = median(pairs(measured, 'answered', page, 'answered'));
+            goal(ratioToRun <= 1.1, `on the phone's profile RUN answers 17/08/45 in at most 1.1x ${page.name}'s time`
+                + ` (the median of the pairs of a round): ${times(ratioToRun)}`);
+        }
     }
     if (profileName === 'phone') {
         const answered = median(measured.visits.phone.map(visit => visit.answered));
         goal(answered <= 800, `on the phone's profile RUN answers 17/08/45 within 0.8 s of navigation: ${seconds(answered)} s`);
+
+        // Without WebAssembly the page must have run its reckoning as
+        // JavaScript: a visit that had WebAssembly, or never asked for the
+        // script, measured something else.
+        const jitlessRatios = jitless.map((visit, round) => visit.answered / measured.visits.phone[round].answered);
+        const ranScript = jitless.filter(visit => !visit.webAssembly && asksForScript(visit)).length;
+        console.log(`  ${measured.name} without WebAssembly: ${momentsOf(jitless)}; WebAssembly absent and`
+            + ` /reckoning.wasm.js asked for in ${ranScript} of ${jitless.length} visits`);
+        console.log(`  ${measured.name} without WebAssembly / with it, pairs of a round: RUN / RUN `
+            + spread(jitlessRatios, ratio, 'x'));
+        goal(median(jitlessRatios) <= 2 && ranScript === jitless.length, 'without WebAssembly (--js-flags=--jitless), on the'
+            + ` phone's profile RUN answers 17/08/45 in at most 2x the time with it (the median of the pairs of a round):`
+            + ` ${times(median(jitlessRatios))}, the reckoning as JavaScript in ${ranScript} of ${jitless.length} visits`);
     }
 }
 

@@ -8,8 +8,8 @@
 // selected (in Qt's window, once it is up), 17/08/45 typed over it, RUN
 // clicked, until Label4 reads "Jum'at". Then, once the service worker has kept the page's files and
 // the host has been quiet for a second, every answer the host sent for the
-// visit, and the bytes that Chromium counts for the page's requests and for
-// the service worker's.
+// visit, the bytes that Chromium counts for the page's requests and for
+// the service worker's, and whether the browser had WebAssembly.
 
 import { launch } from '../../tests/web/browser.mjs';
 
@@ -26,6 +26,15 @@ export const profiles = {
         network: null,
         cpuSlowdown: 1,
     },
+};
+
+// The phone's profile in a browser without WebAssembly: Chromium whose V8
+// compiles no code (--jitless, as locked-down browsers run it), and so
+// exposes no WebAssembly.
+export const withoutWebAssembly = {
+    ...profiles.phone,
+    says: "the phone's profile without WebAssembly (Chromium with --js-flags=--jitless)",
+    chromiumArgs: ['--js-flags=--jitless'],
 };
 
 // In the page from its first script on: on each animation frame, the time
@@ -64,7 +73,7 @@ function watch(kind) {
 
 // SERVER serves the page at URL; KIND is 'qt' or 'form'.
 export async function visit({ url, server, kind }, profile) {
-    const browser = await launch('chromium');
+    const browser = await launch('chromium', { args: profile.chromiumArgs });
     try {
         // The service worker's requests are its own target's, not the page's.
         let workerBytes = 0;
@@ -115,6 +124,7 @@ export async function visit({ url, server, kind }, profile) {
         }
         const moments = await page.evaluate(() => ({
             ...globalThis.seen,
+            webAssembly: typeof WebAssembly === 'object',
             contentfulPaint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
         }));
 
