@@ -124,6 +124,25 @@ class Orca:
             return any(said(line) for line in spoken(self.log))
         wait_for(f"Orca to say {text!r}", heard, seconds)
 
+    def log_text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as file:
+                return file.read()
+        except FileNotFoundError:
+            return ""
+
+    def wait_caught_up(self, since, event, seconds=60):
+        """Until Orca has queued EVENT (text its log gives an event by, as
+        "object:text-caret-moved for [entry: 'Name']") after the first SINCE
+        characters of its log, and handled every event queued so far: as
+        many dequeued as queued, each begun finished."""
+        def caught_up():
+            text = self.log_text()
+            return (f"EVENT MANAGER: Queued {event}" in text[since:]
+                    and text.count("EVENT MANAGER: Queued ") == text.count("EVENT MANAGER: Dequeued ")
+                    and text.count("vvvvv START PRIORITY") == text.count("^^^^^ FINISHED PRIORITY"))
+        wait_for(f"Orca to handle {event}", caught_up, seconds)
+
     def end(self):
         stop(self.process)
         # The last of the log is read once no one holds the terminal open.

@@ -101,10 +101,16 @@ def browser_entry_text():
     return entry.queryText().getText(0, -1) if entry else None
 
 
-def type_text(text):
-    """Types into the entry; done once the entry holds the text."""
+def type_text(orca, text):
+    """Types into the entry; done once the entry holds the text and Orca has
+    taken in what the typing did to it, as a listener waits to. On a busy
+    machine Orca may handle the entry's events after the focus has left it
+    (a Tab pressed at once): it takes a caret moved in the entry for the
+    focus coming back to it, and says nothing when the focus does come back."""
+    since = len(orca.log_text())
     xdotool("type", "--delay", "80", text)
     wait_for(f"the entry to hold {text!r}", lambda: browser_entry_text() == text)
+    orca.wait_caught_up(since, f"object:text-caret-moved for [entry: '{ENTRY_NAME}']")
 
 
 def heard_since(orca, count, text):
@@ -132,7 +138,7 @@ def check_page(work, language):
     orca.wait_heard(today)
 
     # Today's date is selected: typing replaces it.
-    type_text("17/08/45")
+    type_text(orca, "17/08/45")
     key("Tab")
     orca.wait_heard("RUN")
     heard_before = len(spoken(orca.log))
@@ -144,7 +150,7 @@ def check_page(work, language):
     heard_before = len(spoken(orca.log))
     key("shift+Tab")
     heard_since(orca, heard_before, ENTRY_NAME)
-    type_text("1/2/2003")
+    type_text(orca, "1/2/2003")
     key("Tab", "Return")
     orca.wait_heard(warning)
     heard_before = len(spoken(orca.log))
