@@ -7,15 +7,16 @@
                  --style web/page.css --template web/index.html.in --version 1.0.0
                  --description TEXT --name NAME --out DIR
 
-- index.html: the template with Form1 written in: each control an element
-  whose id is its name, in the order of its place (top to bottom, left to
-  right), which must be the form's tab order for those that take the focus;
-- page.css: the page's style, then the form as a grid with a line at each
-  edge of a control, each track at least as large as the form has it (16
-  pixels of the form, 15 twips each, to the em of the form's font) and
-  larger where what it holds is, and each control in the area of its place,
-  with its alignment and font where the form gives one: one style sheet,
-  which the page waits for;
+- index.html: the template without its comments, with Form1 written in:
+  each control an element whose id is its name, in the order of its place
+  (top to bottom, left to right), which must be the form's tab order for
+  those that take the focus;
+- page.css: the page's style without its comments, then the form as a grid
+  with a line at each edge of a control, each track at least as large as
+  the form has it (16 pixels of the form, 15 twips each, to the em of the
+  form's font) and larger where what it holds is, and each control in the
+  area of its place, with its alignment and font where the form gives one:
+  one style sheet, which the page waits for;
 - texts.js: the catalogue, each language's translation of every text that
   the page shows or a screen reader hears, from translations/*.ts;
 - manifest.webmanifest: named by the form's caption.
@@ -210,7 +211,8 @@ def main():
 
     form = read_form(arguments.form)
     with open(arguments.template, encoding='utf-8') as file:
-        template = file.read()
+        # The template's comments and the style's are for their readers here.
+        template = re.sub(r'<!--.*?-->\n', '', file.read(), flags=re.DOTALL)
     with open(arguments.script, encoding='utf-8') as file:
         script = file.read()
     controls = '\n'.join(control.element() for control in form['controls'])
@@ -237,12 +239,11 @@ def main():
 
     write('index.html', page)
     with open(arguments.style, encoding='utf-8') as file:
-        style = file.read()
+        style = re.sub(r'/\*.*?\*/\s*', '', file.read(), flags=re.DOTALL)
     controls = form['controls']
     without_overlaps(controls, form['width'], form['height'])
     columns, rows, tracks = grid(controls, form['width'], form['height'])
-    write('page.css', style + f'\n/* The form, as {os.path.basename(arguments.form)} draws it. */\n'
-          f'#{form["name"]}{{{tracks}}}\n'
+    write('page.css', style + f'#{form["name"]}{{{tracks}}}\n'
           + '\n'.join(control.style(columns, rows) for control in controls) + '\n')
     write('texts.js', '// Written by web/make-page.py from translations/*.ts.\n'
           f'const catalogue = {json.dumps(catalogue, ensure_ascii=False, separators=(",", ":"), sort_keys=True)};\n')
