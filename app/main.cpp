@@ -3,6 +3,7 @@
 
 #include "appidentity.h"
 #include "form1.h"
+#include "formfonts.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     // On Wayland this is the window's app_id, by which a dock finds the menu entry.
     QApplication::setDesktopFileName(AppIdentity::desktopId);
     QApplication app(argc, argv);
+    substituteFormFonts();
     const Translations translations(QLocale::system().uiLanguages());
     Form1 form;
     form.show();

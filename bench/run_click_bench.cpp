@@ -8,6 +8,7 @@
 
 #include "aggregate_reporter.h"
 #include "form1.h"
+#include "formfonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -73,6 +74,7 @@ int main(int argc, char *argv[])
         return 2;
 
     QApplication app(argc, argv);
+    substituteFormFonts();
     Form1 form([] { return QDateTime(QDate(2002, 6, 26), QTime(13, 45, 7)); },
                QLocale(QLocale::English, QLocale::UnitedKingdom));
     form.show();

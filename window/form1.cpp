@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,62 +55,57 @@ QString shownWithHiddenCharacters(const std::u32string &text)
 }
 
 // Whole sentences, one for each field and each way it can fail, so that each
-// language words and orders them as it needs.
+// language words and orders them as it needs. "%1" is the field as typed.
+struct FailureSentence {
+    calendar::FailureKind kind;
+    calendar::EntryField field;
+    const char *text;
+};
+
+constexpr std::array failureSentences{
+    //: Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)
+    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Day, QT_TRANSLATE_NOOP("Form1", "The day field is empty.")},
+    //: Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)
+    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Month, QT_TRANSLATE_NOOP("Form1", "The month field is empty.")},
+    //: Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)
+    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Year, QT_TRANSLATE_NOOP("Form1", "The year field is empty.")},
+    //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
+    FailureSentence{calendar::FailureKind::NotANumber, calendar::EntryField::Day,
+                    QT_TRANSLATE_NOOP("Form1", "The day field \"%1\" is not a number.")},
+    //: Warning after RUN: the entry's month (its characters 4 and 5, quoted) is not a number
+    FailureSentence{calendar::FailureKind::NotANumber, calendar::EntryField::Month,
+                    QT_TRANSLATE_NOOP("Form1", "The month field \"%1\" is not a number.")},
+    //: Warning after RUN: the entry's year (its characters 7 to 10, quoted) is not a number
+    FailureSentence{calendar::FailureKind::NotANumber, calendar::EntryField::Year,
+                    QT_TRANSLATE_NOOP("Form1", "The year field \"%1\" is not a number.")},
+    //: Warning after RUN: a digit stands at the entry's character 3, where the separator after the day
+    //: belongs, as in 1.5.2003. Quoted: the day and the digits that run on after it ("1.5").
+    FailureSentence{calendar::FailureKind::TooLong, calendar::EntryField::Day,
+                    QT_TRANSLATE_NOOP("Form1", "The day field \"%1\" is longer than two characters.")},
+    //: Warning after RUN: a digit stands at the entry's character 6, where the separator after the month
+    //: belongs, as in 17/8/2003. Quoted: the month and the digits that run on after it ("8/2003").
+    FailureSentence{calendar::FailureKind::TooLong, calendar::EntryField::Month,
+                    QT_TRANSLATE_NOOP("Form1", "The month field \"%1\" is longer than two characters.")},
+    //: Warning after RUN: a digit stands at the entry's character 11, right after the year's four characters,
+    //: as in "17. 8. 1945". Quoted: the year and the digits that run on after it (" 1945").
+    FailureSentence{calendar::FailureKind::TooLong, calendar::EntryField::Year,
+                    QT_TRANSLATE_NOOP("Form1", "The year field \"%1\" is longer than four characters.")},
+    //: Warning after RUN: the entry is a date, but one the program cannot reckon
+    FailureSentence{calendar::FailureKind::OutOfRange, calendar::EntryField::WholeDate,
+                    QT_TRANSLATE_NOOP("Form1", "The date falls outside the years 100 to 9999.")},
+};
+
+// The reader gives each kind of failure with the fields of its row; a date
+// out of range is one whatever its field.
 QString describe(const calendar::EntryFailure &failure)
 {
-    using calendar::EntryField;
-    const QString typed = shownWithHiddenCharacters(failure.fieldText);
-    switch (failure.kind) {
-    case calendar::FailureKind::Empty:
-        switch (failure.field) {
-        case EntryField::Day:
-            //: Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)
-            return Form1::tr("The day field is empty.");
-        case EntryField::Month:
-            //: Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)
-            return Form1::tr("The month field is empty.");
-        case EntryField::Year:
-        case EntryField::WholeDate:
-            break;
-        }
-        //: Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)
-        return Form1::tr("The year field is empty.");
-    case calendar::FailureKind::NotANumber:
-        switch (failure.field) {
-        case EntryField::Day:
-            //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
-            return Form1::tr("The day field \"%1\" is not a number.").arg(typed);
-        case EntryField::Month:
-            //: Warning after RUN: the entry's month (its characters 4 and 5, quoted) is not a number
-            return Form1::tr("The month field \"%1\" is not a number.").arg(typed);
-        case EntryField::Year:
-        case EntryField::WholeDate:
-            break;
-        }
-        //: Warning after RUN: the entry's year (its characters 7 to 10, quoted) is not a number
-        return Form1::tr("The year field \"%1\" is not a number.").arg(typed);
-    case calendar::FailureKind::TooLong:
-        switch (failure.field) {
-        case EntryField::Day:
-            //: Warning after RUN: a digit stands at the entry's character 3, where the separator after the day
-            //: belongs, as in 1.5.2003. Quoted: the day and the digits that run on after it ("1.5").
-            return Form1::tr("The day field \"%1\" is longer than two characters.").arg(typed);
-        case EntryField::Month:
-            //: Warning after RUN: a digit stands at the entry's character 6, where the separator after the month
-            //: belongs, as in 17/8/2003. Quoted: the month and the digits that run on after it ("8/2003").
-            return Form1::tr("The month field \"%1\" is longer than two characters.").arg(typed);
-        case EntryField::Year:
-        case EntryField::WholeDate:
-            break;
-        }
-        //: Warning after RUN: a digit stands at the entry's character 11, right after the year's four characters,
-        //: as in "17. 8. 1945". Quoted: the year and the digits that run on after it (" 1945").
-        return Form1::tr("The year field \"%1\" is longer than four characters.").arg(typed);
-    case calendar::FailureKind::OutOfRange:
-        break;
-    }
-    //: Warning after RUN: the entry is a date, but one the program cannot reckon
-    return Form1::tr("The date falls outside the years 100 to 9999.");
+    const auto *sentence = std::ranges::find_if(failureSentences, [&failure](const FailureSentence &row) {
+        return row.kind == failure.kind && (row.field == failure.field || row.kind == calendar::FailureKind::OutOfRange);
+    });
+    if (sentence == failureSentences.end())
+        sentence = &failureSentences.back();
+    const QString text = QCoreApplication::translate("Form1", sentence->text);
+    return text.contains(QLatin1String("%1")) ? text.arg(shownWithHiddenCharacters(failure.fieldText)) : text;
 }
 
 QString fromCodePoints(std::u32string_view text)
@@ -138,19 +135,16 @@ void showHeard(QLabel *label, const QString &text, const QString &heardAs)
 }
 
 // A result whose caption beside it says what it is (Label3 for Label4, Label9
-// for Label10): a screen reader reviewing the window line by line reads the
-// caption first, so the result is heard as it is shown. The caption is not the
-// result's buddy: Orca 51's review leaves out a label of another object on
-// the screen, and would read the result alone ("13").
+// for Label10): a screen reader's review of the window reads the caption
+// first. Not its buddy, which the review would leave out.
 void showCaptioned(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->setAccessibleName(text);
 }
 
-// Qt presents a plain top-level QWidget as a client area ("filler" on
-// AT-SPI); a screen reader announces Form1 as what it is, a window. Qt keeps
-// one copy of a factory however often each Form1 installs it.
+// Form1 as a screen reader should announce it, a window, not the client area
+// Qt presents a plain QWidget as. Qt keeps one copy of the factory.
 QAccessibleInterface *form1Accessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Form1") && object->isWidgetType())
@@ -176,24 +170,32 @@ Form1::Form1(Clock clock, const QLocale &locale, QWidget *parent)
     , announcement(std::make_unique<Announcement>(this))
 {
     QAccessible::installFactory(form1Accessible);
-    // Where Qt finds no font of the name asked for, as it finds no outline MS
-    // Sans Serif (Windows' is a bitmap font) and no MS Shell Dlg (GDI's name
-    // for the dialog font, which Wine 8 gives as the message font), it tries
-    // these in turn: Microsoft Sans Serif, Windows' outline face of that
-    // design, to which Windows' own table of substitutes maps MS Shell Dlg;
-    // then, under Wine, whose DirectWrite lists Linux's fonts beside Wine's
-    // own (Wine 8's none of Wine's, Wine 10's a Tahoma whose bold is drawn
-    // regular), the sans-serif face that Debian's fontconfig brings. Given
-    // before any font is looked up, the warning's among them: Qt keeps each
-    // font it has found.
-    for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("MS Shell Dlg")})
-        QFont::insertSubstitutions(name, {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("DejaVu Sans")});
     ui->setupUi(this);
-    // The layout was drawn for a classic 8-point dialog font, narrower than
-    // today's desktop fonts; semi-condensed, every caption fits its place.
-    // Outline fonts only: the form's MS Sans Serif is drawn on Windows at the
-    // few sizes the bitmap has rather than at the display's scale, and not
-    // by DirectWrite, which draws Qt's text there.
+    useFormFonts();
+    setUpTimers();
+    // The locale's long time of day can be wider than Label6.
+    clockFormat = chooseClockFormat(locale, [this](const QString &text) {
+        return ui->Label6->fontMetrics().horizontalAdvance(text) <= ui->Label6->contentsRect().width();
+    });
+
+    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(secondAlignment, &QTimer::timeout, this, &Form1::restartTicksOnTheSecond);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    Form1_Load();
+    ui->Text1->setFocus();
+    // Typing replaces today's date instead of adding to it.
+    ui->Text1->selectAll();
+    Timer1->start();
+    keepTicksOnTheSecond(now().time());
+}
+
+// The layout was drawn for a classic 8-point dialog font, narrower than
+// today's desktop fonts: semi-condensed, every caption fits its place. Outline
+// faces only: Windows draws a bitmap face at its own few sizes, not scaled.
+void Form1::useFormFonts()
+{
     QFont dialogFont = font();
     dialogFont.setStretch(QFont::SemiCondensed);
     dialogFont.setStyleStrategy(QFont::ForceOutline);
@@ -207,29 +209,16 @@ Form1::Form1(Clock clock, const QLocale &locale, QWidget *parent)
             control->setFont(font);
         }
     }
+}
 
-    // The locale's long time of day can be wider than Label6.
-    clockFormat = chooseClockFormat(locale, [this](const QString &text) {
-        return ui->Label6->fontMetrics().horizontalAdvance(text) <= ui->Label6->contentsRect().width();
-    });
-
+void Form1::setUpTimers()
+{
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     Timer1->setTimerType(Qt::PreciseTimer);
     secondAlignment->setObjectName(QStringLiteral("secondAlignment"));
     secondAlignment->setSingleShot(true);
     secondAlignment->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(secondAlignment, &QTimer::timeout, this, &Form1::restartTicksOnTheSecond);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-
-    Form1_Load();
-    ui->Text1->setFocus();
-    // Typing replaces today's date instead of adding to it.
-    ui->Text1->selectAll();
-    Timer1->start();
-    keepTicksOnTheSecond(now().time());
 }
 
 Form1::~Form1() = default;
@@ -334,13 +323,10 @@ void Form1::showEntryFailure(const QString &why)
     auto *box
         = new QMessageBox(QMessageBox::Warning, title, why + QStringLiteral("\n\n") + hint, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // Orca 51 reads with a warning only the texts in it that cannot take the
-    // focus, and a message selectable by mouse can: without this a blind user
-    // hears the title and the button, never what is wrong. Ctrl+C still
-    // copies the message.
+    // A screen reader reads with a warning only its texts that cannot take
+    // the focus; Ctrl+C still copies the message.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
-    // A click on the window makes Qt hand it the focus, though it is blocked
-    // while the warning is open; the keyboard goes back to the warning.
+    // A click on the blocked window takes the keyboard back to the warning.
     connect(qApp, &QGuiApplication::focusWindowChanged, box, [box](QWindow *focused) {
         if (focused && box->isVisible() && focused != box->windowHandle())
             box->activateWindow();
@@ -351,12 +337,8 @@ void Form1::showEntryFailure(const QString &why)
         ui->Text1->selectAll();
     });
     box->open();
-    // Qt on X11 gives the keyboard to a window clicked while blocked, then
-    // hands it on to the warning; a second click before the window manager
-    // has done so (a double click on a slow machine) leaves it with the
-    // blocked window. A window that takes no keyboard is never given it; it
-    // takes it again before the warning goes, for the window manager to
-    // return the keyboard to it.
+    // A second click before the window manager has moved the keyboard on
+    // would keep it: the blocked window takes none until the warning goes.
     if (QWindow *const blocked = windowHandle()) {
         blocked->setFlag(Qt::WindowDoesNotAcceptFocus);
         connect(box->windowHandle(), &QWindow::visibleChanged, blocked, [blocked](bool visible) {

@@ -47,6 +47,8 @@ private:
     void Command1_Click();
     void Command2_Click();
 
+    void useFormFonts();
+    void setUpTimers();
     void showToday(QDate today);
     void keepTicksOnTheSecond(QTime time);
     void restartTicksOnTheSecond();

@@ -7,6 +7,7 @@
 // reading, and for comparing between versions.
 
 #include "form1.h"
+#include "formfonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
     QTemporaryDir runtimeDir;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
     QApplication app(argc, argv);
+    substituteFormFonts();
     // The offscreen platform warns of every message box it cannot size by hints.
     QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
 

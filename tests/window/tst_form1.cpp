@@ -3,6 +3,7 @@
 
 #include "asseen.h"
 #include "form1.h"
+#include "formfonts.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -928,6 +929,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toLocal8Bit());
 
     QApplication app(argc, argv);
+    substituteFormFonts();
     TestForm1 test;
     return QTest::qExec(&test, argc, argv);
 }
