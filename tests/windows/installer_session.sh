@@ -138,7 +138,8 @@ done
 cd /
 wine "$user_dir/ambrelune.exe" &
 cd - >/dev/null
-exit_program "$(program_window "the installed program")"
+window=$(program_window "the installed program")
+exit_program "$window"
 
 # A file of the user's in the folder stays, and so does the folder.
 echo "my notes" >"$user_dir/notes.txt"
@@ -216,7 +217,8 @@ window=$(program_window "the program in $odd_folder")
 speaks_indonesian "from $odd_folder"
 exit_program "$window"
 wine start /unix "$start_menu_entry" &
-exit_program "$(program_window "the Start-menu entry")"
+window=$(program_window "the Start-menu entry")
+exit_program "$window"
 uninstall "$odd_dir"
 check_nothing_left "the uninstall from $odd_folder"
 zip_dir=$(unix_path '%USERPROFILE%')/Desktop/Kalender\ Jawa\ –\ Ñ
