@@ -17,7 +17,7 @@ import re
 import subprocess
 import sys
 
-from session import (CAPTION, check, check_ended_by_exit, failures, find_application, program_environment,
+from session import (caption, check, check_ended_by_exit, failures, find_application, program_environment,
                      run_in_private_session, said_in, wait_for)
 
 PROGRAM = sys.argv[1]
@@ -27,7 +27,7 @@ run_in_private_session("ACCESSIBILITY_SESSION", "800x600x24")
 import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session started above)
 from gi.repository import GLib  # noqa: E402
 
-WINDOW_TITLE = CAPTION
+WINDOW_TITLE = caption()
 # Under LANG=C.UTF-8 the window writes the date as dd/mm/yy and the time as HH:mm:ss.
 TIME = r"\d\d:\d\d:\d\d"
 DATE = r"\d\d/\d\d/\d\d"

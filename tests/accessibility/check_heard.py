@@ -31,7 +31,7 @@ import subprocess
 import sys
 
 from screen_reader import Orca, key, run_session, spoken, start, started, stop_started, times_heard, xdotool
-from session import (CAPTION, check, check_ended_by_exit, failures, find_application, program_environment,
+from session import (caption, check, check_ended_by_exit, failures, find_application, program_environment,
                      run_in_private_session, said_in, wait_for)
 
 PROGRAM = os.path.abspath(sys.argv[1])
@@ -41,7 +41,7 @@ run_in_private_session("HEARD_SESSION", "1280x1024x24")
 
 import pyatspi  # noqa: E402 (it finds the AT-SPI bus through the session started above)
 
-WINDOW_TITLE = f"^{re.escape(CAPTION)}$"
+WINDOW_TITLE = f"^{re.escape(caption())}$"
 # The layout's pixels, from the window's top-left corner: RUN, EXIT and the
 # entry's middle.
 RUN_BUTTON = (244, 300)

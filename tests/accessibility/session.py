@@ -11,7 +11,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import xml.etree.ElementTree as ElementTree
 
 failures = []
 
@@ -52,9 +51,13 @@ def program_environment(lang, **env):
     return clean
 
 
-# The window's caption, as the form gives it: the tests find the window by it.
-CAPTION = ElementTree.parse(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'window', 'form1.ui')) \
-    .findtext(".//property[@name='windowTitle']/string")
+def caption():
+    """The window's caption, by which the tests find the window: FORM1_CAPTION,
+    which CTest sets from the form (tests/caption.cmake), as does what runs
+    the tests without it (`cmake -P tests/caption.cmake`)."""
+    if not os.environ.get("FORM1_CAPTION"):
+        sys.exit("FORM1_CAPTION, the window's caption, is not set: cmake -P tests/caption.cmake gives it")
+    return os.environ["FORM1_CAPTION"]
 
 
 def said_in(lang):

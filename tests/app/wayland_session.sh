@@ -1,15 +1,18 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Starts the real program on a private headless weston and reads its Wayland
 # traffic: its window must appear as a top-level with the form's title and the
 # desktop id as its app_id, by which a dock matches it to its menu entry.
-set -euo pipefail
+#
+# usage: wayland_session.sh PROGRAM DESKTOP_ID, with FORM1_CAPTION (tests/session.sh)
+set -eu
 
 program=$1
 desktop_id=$2
-. "$(dirname "$0")/../caption.sh"
-title=$caption
+# shellcheck source=tests/session.sh
+. "$(dirname "$0")/../session.sh"
+title=$(window_caption)
 
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
@@ -25,11 +28,6 @@ stop() {
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap stop EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=0 \
     >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &

@@ -41,7 +41,7 @@ for flag in $flags; do
         status=1
     fi
 done
-echo "Every file was compiled with:" $flags
+echo "Every file was compiled with: $(echo "$flags" | paste -s -d " ")"
 
 report=$(hardening-check --verbose "$program" || true)
 echo "$report"

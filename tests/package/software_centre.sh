@@ -4,17 +4,16 @@
 # Composes the software centres' catalog from the package's files, as a
 # distribution's archive does, and checks that it lists the program with its
 # icon.
+#
+# usage: software_centre.sh ROOT DESKTOP_ID
 set -eu
+# shellcheck source=tests/session.sh
+. "$(dirname "$0")/../session.sh"
 
 root=$1
 desktop_id=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 appstreamcli compose --no-net --print-report=full --origin=ambrelune --result-root="$work" "$root"
 catalog="$work/usr/share/swcatalog/xml/ambrelune.xml.gz"

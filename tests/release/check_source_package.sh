@@ -13,6 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 git clone --quiet "$source_dir" "$work/clone"
+# shellcheck source=scripts/lib/release-source
 . "$source_dir/scripts/lib/release-source"
 mkdir "$work/source"
 dsc=$(make_source_package "$(sh "$work/clone/scripts/release-tarball" "$work")" "$work/source")

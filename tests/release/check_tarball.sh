@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Checks the release tarball that scripts/release-tarball makes, on a clone
@@ -9,17 +9,14 @@
 # they are, whose name and version say which commit it was made from.
 #
 # usage: check_tarball.sh SOURCE_DIR VERSION
-set -euo pipefail
+set -eu
+# shellcheck source=tests/session.sh
+. "$(dirname "$0")/../session.sh"
 
 source_dir=$1
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 git clone --quiet "$source_dir" "$work/clone"
 make_tarball() {
@@ -47,7 +44,7 @@ echo new >"$work/clone/NEW-FILE"
 if refusal=$(make_tarball "$work/refused" 2>&1); then
     fail "a tarball was made from a tree with changes not committed"
 fi
-grep -q 'README.md' <<<"$refusal" && grep -q 'NEW-FILE' <<<"$refusal" \
+{ printf '%s\n' "$refusal" | grep -q 'README.md' && printf '%s\n' "$refusal" | grep -q 'NEW-FILE'; } \
     || fail "the refusal does not name the changes: $refusal"
 [ ! -e "$work/refused" ] || fail "the refusal left $work/refused behind"
 echo "PASS: a tree with changes is refused, with their names"
@@ -58,10 +55,11 @@ snapshot=$(make_tarball --snapshot "$work/snapshot")
 top=ambrelune-$version+git$hash
 tar --extract --file="$snapshot" --directory="$work/snapshot"
 tar --extract --file="$work/snapshot/$top-debian.tar" --directory="$work/snapshot/$top"
+# shellcheck disable=SC2016 # the line as CMakeLists.txt writes it, unexpanded
 grep -qx 'set(APP_VERSION ${PROJECT_VERSION}+git'"$hash"')' "$work/snapshot/$top/CMakeLists.txt" \
     || fail "the snapshot's CMakeLists.txt does not give its version"
 [ "$(dpkg-parsechangelog --file "$work/snapshot/$top/debian/changelog" --show-field Version)" = "$version+git$hash-1" ] \
     || fail "the snapshot's debian/changelog does not give its version"
-[ "$(tail -n 1 "$work/snapshot/$top/README.md")" = changed ] && [ -f "$work/snapshot/$top/NEW-FILE" ] \
+{ [ "$(tail -n 1 "$work/snapshot/$top/README.md")" = changed ] && [ -f "$work/snapshot/$top/NEW-FILE" ]; } \
     || fail "the snapshot does not hold the changes"
 echo "PASS: --snapshot makes $(basename "$snapshot"), with the changes"

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Each language the program is translated into (APP_LANGUAGES in
@@ -9,7 +9,7 @@
 # whose summary and release notes its page catalogue holds.
 #
 # usage: check_languages.sh SOURCE_DIR LANGUAGE...
-set -euo pipefail
+set -eu
 
 source_dir=$1
 shift
@@ -28,7 +28,7 @@ for language in "$@"; do
     done
     grep -q "^    \"$language\": {" "$expected" || fail "$language has no texts in tests/translations/expected.json"
     for key in Name GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=" "$desktop" || fail "$language has no $key[$language] in data/ambrelune.desktop.in"
+        grep -q "^$key\[$language\]=" "$desktop" || fail "$language has no ${key}[$language] in data/ambrelune.desktop.in"
     done
     # The summary and the release notes are the catalogue's, context Metainfo.
     grep -q "<name>Metainfo</name>" "$source_dir/translations/page_$language.ts" 2>/dev/null \
@@ -40,12 +40,15 @@ for language in "$@"; do
 done
 
 listed=" en $* "
-found=$( (cd "$source_dir/translations" && ls -- *.ts | sed 's/.*_\([^_]*\)\.ts$/\1/')
+found=$( (cd "$source_dir/translations" && printf '%s\n' *.ts | sed 's/.*_\([^_]*\)\.ts$/\1/')
     sed -n 's/^    "\([^"]*\)": {$/\1/p' "$expected"
     sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$desktop"
     sed -n 's/.*xml:lang="\([^"]*\)".*/\1/p' "$metainfo")
-for language in $(sort -u <<<"$found"); do
-    [[ $listed == *" $language "* ]] || fail "files for $language, which APP_LANGUAGES does not list"
+for language in $(printf '%s\n' "$found" | sort -u); do
+    case $listed in
+    *" $language "*) ;;
+    *) fail "files for $language, which APP_LANGUAGES does not list" ;;
+    esac
 done
 [ $status -eq 0 ] && echo "PASS: en $* each have their files, and no other language has any"
 exit $status

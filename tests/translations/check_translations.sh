@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Runs lupdate over the window's sources into copies of the program's
@@ -7,7 +7,9 @@
 # unfinished (a text under tr() with no translation yet) or vanished (a
 # translation of a text no longer in the sources). Qt's texts (qtbase_*.ts)
 # are not in the sources and are checked as they are.
-set -euo pipefail
+#
+# usage: check_translations.sh LUPDATE SOURCES_DIR TRANSLATIONS_DIR
+set -eu
 
 lupdate=$1
 sources=$2

@@ -13,9 +13,14 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
-// The window's caption, as the form gives it: the page's title.
-export const caption = (await fs.readFile(new URL('../../window/form1.ui', import.meta.url), 'utf8'))
-    .match(/<property name="windowTitle"><string[^>]*>(.*?)<\/string>/)[1];
+// The window's caption, as the form gives it: the page's title. It comes in
+// FORM1_CAPTION, from the tests' one reader of the form, which
+// scripts/web/build-and-test-page runs (`cmake -P tests/caption.cmake`).
+export function caption() {
+    if (!process.env.FORM1_CAPTION)
+        throw new Error("FORM1_CAPTION, the window's caption, is not set: cmake -P tests/caption.cmake gives it");
+    return process.env.FORM1_CAPTION;
+}
 
 const types = {
     '.html': 'text/html; charset=utf-8',

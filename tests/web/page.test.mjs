@@ -15,11 +15,12 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { caption as title, launch, serve } from './browser.mjs';
+import { caption, launch, serve } from './browser.mjs';
 
 const axe = createRequire(import.meta.url)('axe-core');
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
+const title = caption();
 const here = path.dirname(new URL(import.meta.url).pathname);
 // What the program says in each language, which the desktop's tests hold
 // the desktop to as well.

@@ -15,9 +15,10 @@ import path from 'node:path';
 import { Builder, By } from 'selenium-webdriver';
 import { findFreePort } from 'selenium-webdriver/net/portprober.js';
 import { waitForServer } from 'selenium-webdriver/http/util.js';
-import { caption as title, serve } from './browser.mjs';
+import { caption, serve } from './browser.mjs';
 
 const site = path.resolve(process.env.SITE ?? 'build/web/site');
+const title = caption();
 
 // A screen for the browser: Xvfb picks a display number that is free and
 // writes it to the descriptor given with -displayfd once it takes clients;

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # The window's fonts as Wine draws them, with the fonts that Linux has for
@@ -8,13 +8,16 @@
 # 17/08/45 in each language, saved as
 # SHOTS-LANGUAGE-PERCENT.png.
 #
-# usage: fonts_session.sh TST_FORM1 PROGRAM_DIR SHOTS, with WINEPREFIX, on a display as on_display.sh gives one
-set -euo pipefail
+# usage: fonts_session.sh TST_FORM1 PROGRAM_DIR SHOTS, with WINEPREFIX and FORM1_CAPTION (tests/session.sh),
+#        on a display as on_display.sh gives one
+set -eu
+# shellcheck source=tests/windows/wine.sh
 . "$(dirname "$0")/wine.sh"
 
 tst_form1=$1
 program_dir=$2
 shots=$3
+caption=$(window_caption)
 
 new_wine_session
 
@@ -23,13 +26,16 @@ for dpi in 96 144 192; do
     set_scale "$dpi"
     wine "$tst_form1" -platform windows fontsAsDrawn || fail "the fonts at $percent%"
     [ "$dpi" -ne 192 ] || continue
-    for language in $languages; do
+    for language in $(languages); do
         lang=$(lang_of "$language")
-        LANG=$lang start_program "$program_dir/ambrelune.exe" || fail "at $percent% in $lang, the window did not open"
+        LANG=$lang wine "$program_dir/ambrelune.exe" &
+        pid=$!
+        window=$(wait_for_window "$caption") || fail "at $percent% in $lang, the window did not open"
+        focus "$window"
         run_on_17_08_45
         screenshot "$window" "$shots-$language-$percent.png"
         press Tab space
-        timeout 20 tail --pid="$pid" -f /dev/null || fail "at $percent% in $lang, EXIT did not end the program"
+        wait_for_exit "$pid" "at $percent% in $lang,"
     done
     echo "PASS: the fonts at $percent%"
 done

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # The installer's pages as a person goes through them, from the keyboard, in
@@ -10,19 +10,21 @@
 # Last, an install for all users chosen on its page.
 # Each page is saved as SHOTS_DIR/installer-LANGUAGE-N-PAGE.png.
 #
-# usage: installer_pages.sh SETUP SHOTS_DIR, in a Wine session on a display
-set -euo pipefail
+# usage: installer_pages.sh SETUP SHOTS_DIR, in a Wine session on a display, with FORM1_CAPTION (tests/session.sh)
+set -eu
+# shellcheck source=tests/windows/wine.sh
 . "$(dirname "$0")/wine.sh"
 
 setup=$1
 shots=$2
+caption=$(window_caption)
 
 install_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
 before=$(user_files)
 
 # The installer's windows: its pages, and the message boxes over them.
 installer_windows() {
-    xdotool search --onlyvisible --name "$caption" 2>/dev/null | wc -l
+    xdotool search --onlyvisible --name "$installer_title" 2>/dev/null | wc -l
 }
 
 # wait_for_boxes N: N of the installer's windows are open.
@@ -37,7 +39,7 @@ wait_for_boxes() {
 # shot N PAGE: the installer's window saved, as the page shows it.
 shot() {
     sleep 1
-    screenshot "$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | tail -n 1)" "$shots/installer-$language-$1-$2.png"
+    screenshot "$(xdotool search --onlyvisible --name "$installer_title" 2>/dev/null | tail -n 1)" "$shots/installer-$language-$1-$2.png"
 }
 
 start_installer() {
@@ -49,9 +51,9 @@ start_installer() {
 
 for lang in C.UTF-8 id_ID.UTF-8; do
     if [ "$lang" = C.UTF-8 ]; then
-        language=en caption='^Ambrelune Setup'
+        language=en installer_title='^Ambrelune Setup'
     else
-        language=id caption='^Instalasi Program Ambrelune'
+        language=id installer_title='^Instalasi Program Ambrelune'
     fi
 
     # Cancel on each page before the install, and Yes to "quit?".
@@ -64,7 +66,7 @@ for lang in C.UTF-8 id_ID.UTF-8; do
         wait_for_boxes 2
         press Return
         timeout 20 tail --pid="$pid" -f /dev/null || fail "($lang) Cancel on page $((pages_before + 1)) did not end the installer"
-        [ "$before" = "$(user_files)" ] || fail "($lang) Cancel on page $((pages_before + 1)) left $(diff <(echo "$before") <(user_files))"
+        [ "$before" = "$(user_files)" ] || fail "($lang) Cancel on page $((pages_before + 1)) left $(differences "$before" "$(user_files)")"
         ! wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | grep -qi ambrelune ||
             fail "($lang) Cancel on page $((pages_before + 1)) left a registry key"
     done
@@ -85,7 +87,7 @@ for lang in C.UTF-8 id_ID.UTF-8; do
     shot 5 folder-refused
     press Return
     sleep 1
-    [ "$(installer_windows)" -eq 1 ] && [ ! -e "$install_dir" ] || fail "($lang) the folder page took a folder inside a file"
+    { [ "$(installer_windows)" -eq 1 ] && [ ! -e "$install_dir" ]; } || fail "($lang) the folder page took a folder inside a file"
     press ctrl+a
     xdotool type --delay 20 "$(wine cmd /c echo '%LOCALAPPDATA%\Programs\Ambrelune' | tr -d '\r')"
     press Return
@@ -95,14 +97,14 @@ for lang in C.UTF-8 id_ID.UTF-8; do
     # Finish, with its box to start the program ticked.
     press Return
     timeout 20 tail --pid="$pid" -f /dev/null || fail "($lang) Finish did not end the installer"
-    window=$(wait_for_window "$title") || fail "($lang) the finish page did not start the program"
+    wait_for_window "$caption" >/dev/null || fail "($lang) the finish page did not start the program"
     [ -f "$install_dir/ambrelune.exe" ] || fail "($lang) the installer's pages installed nothing"
     echo "PASS: ($lang) the installer's pages, from the keyboard, install and start the program"
 
     # The uninstaller's pages, with the program still running.
     LANG=$lang wine "$install_dir/uninstall.exe" &
-    uncaption=$caption
-    caption='Ambrelune'
+    setup_title=$installer_title
+    installer_title='Ambrelune'
     wait_for_boxes 1
     sleep 1
     shot 7 uninstall
@@ -113,24 +115,24 @@ for lang in C.UTF-8 id_ID.UTF-8; do
     # The program closed as its close button closes it (WM_CLOSE), the
     # message being in front of it.
     wine taskkill /im ambrelune.exe >/dev/null
-    wait_until_no_window "$title" || fail "($lang) the program did not close"
+    wait_until_no_window "$caption" || fail "($lang) the program did not close"
     wait_for_programs 'ambrelune\.exe' || fail "($lang) the program did not end when closed"
     # Back to the message, and Retry.
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | tail -n 1)"
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$installer_title" 2>/dev/null | tail -n 1)"
     press Return
     sleep 2
     press Return
     wait_for_programs '\\~nsu' || fail "($lang) the uninstaller did not end"
-    caption=$uncaption
+    installer_title=$setup_title
     [ ! -e "$install_dir" ] || fail "($lang) the uninstall left $(find "$install_dir" | head -n 5)"
-    [ "$before" = "$(user_files)" ] || fail "($lang) the uninstall left $(diff <(echo "$before") <(user_files))"
+    [ "$before" = "$(user_files)" ] || fail "($lang) the uninstall left $(differences "$before" "$(user_files)")"
     echo "PASS: ($lang) the uninstaller's pages wait for the program to be closed, then remove it"
 done
 
 # For every user, chosen on its page, as an administrator does (under Wine
 # every user is one): Program Files and HKLM; the finish page's box unticked
 # starts nothing.
-lang=C.UTF-8 language=en caption='^Ambrelune Setup'
+lang=C.UTF-8 language=en installer_title='^Ambrelune Setup'
 all_users_dir=$(unix_path '%ProgramW6432%')/Ambrelune
 start_installer
 press Return
@@ -150,5 +152,5 @@ sleep 2
 ! pgrep -f 'ambrelune\.exe' >/dev/null || fail "(all users) the finish page started the program with its box unticked"
 wine "$all_users_dir/uninstall.exe" /S
 wait_for_programs '\\~nsu' || fail "(all users) the uninstaller did not end"
-[ "$before" = "$(user_files)" ] || fail "(all users) the uninstall left $(diff <(echo "$before") <(user_files))"
+[ "$before" = "$(user_files)" ] || fail "(all users) the uninstall left $(differences "$before" "$(user_files)")"
 echo "PASS: an install for all users chosen on the installer's page, and its uninstall"

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # The installer under Wine, silent, as an administrator deploys it, and on
@@ -19,14 +19,17 @@
 # - folders that cannot be written, and an installer cut short: refused,
 #   nothing installed.
 #
-# usage: installer_session.sh SETUP NEWER_SETUP DESKTOP_ID UIA_TREE, in a Wine session on a display
-set -euo pipefail
+# usage: installer_session.sh SETUP NEWER_SETUP DESKTOP_ID UIA_TREE, in a Wine session on a display,
+#        with FORM1_CAPTION (tests/session.sh)
+set -eu
+# shellcheck source=tests/windows/wine.sh
 . "$(dirname "$0")/wine.sh"
 
 setup=$1
 newer_setup=$2
 desktop_id=$3
 uia_tree=$4
+caption=$(window_caption)
 uninstall_key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$desktop_id"
 
 # The version an installer is named by.
@@ -63,11 +66,11 @@ folder_state() {
 # gives a program its command line as one string, which Wine joins from the
 # arguments, quoting those with spaces; the installer takes /D=FOLDER as the
 # rest of the line, unquoted, so a folder with spaces is given word by word.
-install() {
-    local status=0
-    wine "$1" /S "${@:2}" || status=$?
-    return $status
-}
+install() (
+    installer=$1
+    shift
+    wine "$installer" /S "$@"
+)
 
 # uninstall FOLDER: a silent uninstall. The uninstaller runs a copy of
 # itself from the temporary folder and ends at once; the copy is waited for.
@@ -76,25 +79,29 @@ uninstall() {
     wait_for_programs '\\~nsu' || fail "the uninstaller did not end"
 }
 
-# start_program COMMAND...: the program started, its window focused.
-start_program() {
-    "$@" &
-    window=$(wait_for_window "$title") || fail "$* opened no window"
-    xdotool windowfocus --sync "$window"
-    sleep 1
-}
+# program_window WHAT: the id of the window of the program started by WHAT,
+# once it is shown, with the keyboard.
+program_window() (
+    window=$(wait_for_window "$caption") || fail "$1 opened no window"
+    focus "$window"
+    echo "$window"
+)
 
-# exit_program: EXIT pressed, and the program has ended.
+# exit_program WINDOW: EXIT pressed, and the program has ended. The program
+# may run under a launcher that has ended already (wine start), so it is
+# waited for by its window and its name.
 exit_program() {
-    xdotool windowfocus --sync "$window"
+    focus "$1"
     press Tab Tab space
-    wait_until_no_window "$title" || fail "EXIT did not end the program"
+    wait_until_no_window "$caption" || fail "EXIT did not end the program"
     wait_for_programs 'ambrelune\.exe' || fail "the program did not end after EXIT"
 }
 
-read_window() {
-    wine "$uia_tree" "$title" | tr -d '\r'
-}
+# speaks_indonesian WHERE: the program's window, before RUN, in Indonesian.
+speaks_indonesian() (
+    tree=$(read_window "$uia_tree" "$caption") || fail "$1, UI Automation cannot read the window"
+    printf '%s\n' "$tree" | grep -qxF "Pasaran: belum dihitung" || fail "$1, the program did not speak Indonesian: $tree"
+)
 
 user_dir=$(unix_path '%LOCALAPPDATA%')/Programs/Ambrelune
 all_users_dir=$(unix_path '%ProgramW6432%')/Ambrelune
@@ -106,9 +113,9 @@ before=$(user_files)
 check_nothing_left() {
     [ ! -e "$user_dir" ] || fail "$1 left $(find "$user_dir" | head -n 5)"
     [ ! -e "$all_users_dir" ] || fail "$1 left $(find "$all_users_dir" | head -n 5)"
-    [ ! -e "$start_menu_entry" ] && [ ! -e "$all_users_start_menu_entry" ] || fail "$1 left a Start-menu entry"
-    ! has_key HKCU && ! has_key HKLM || fail "$1 left the Apps & features entry"
-    [ "$before" = "$(user_files)" ] || fail "$1 did not leave the files as they were: $(diff <(echo "$before") <(user_files))"
+    { [ ! -e "$start_menu_entry" ] && [ ! -e "$all_users_start_menu_entry" ]; } || fail "$1 left a Start-menu entry"
+    { ! has_key HKCU && ! has_key HKLM; } || fail "$1 left the Apps & features entry"
+    [ "$before" = "$(user_files)" ] || fail "$1 did not leave the files as they were: $(differences "$before" "$(user_files)")"
 }
 
 # --- An install for the current user, and its uninstall.
@@ -129,9 +136,10 @@ done
 
 # The installed program starts, from a folder other than its own.
 cd /
-start_program wine "$user_dir/ambrelune.exe"
+wine "$user_dir/ambrelune.exe" &
 cd - >/dev/null
-exit_program
+window=$(program_window "the installed program")
+exit_program "$window"
 
 # A file of the user's in the folder stays, and so does the folder.
 echo "my notes" >"$user_dir/notes.txt"
@@ -150,8 +158,9 @@ install "$newer_setup" || fail "the install of $newer_version over $version ende
 [ "$(find "$(dirname "$start_menu_entry")" -iname '*ambrelune*' | wc -l)" -eq 1 ] || fail "after the upgrade, the Start menu has more than one entry"
 # Only the newer version's files: those of its zip, and the uninstaller.
 newer_files=$( (unzip -Z1 "${newer_setup%-setup.exe}.zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|./\1|p'; echo ./uninstall.exe) | LC_ALL=C sort)
-[ "$(cd "$user_dir" && find . -type f | LC_ALL=C sort)" = "$newer_files" ] ||
-    fail "after the upgrade, the folder does not hold the newer version's files alone: $(diff <(echo "$newer_files") <(cd "$user_dir" && find . -type f | LC_ALL=C sort))"
+upgraded_files=$(cd "$user_dir" && find . -type f | LC_ALL=C sort)
+[ "$upgraded_files" = "$newer_files" ] ||
+    fail "after the upgrade, the folder does not hold the newer version's files alone: $(differences "$newer_files" "$upgraded_files")"
 upgraded=$(folder_state "$user_dir")
 
 # The same version again puts back what went missing.
@@ -169,7 +178,8 @@ echo "PASS: $newer_version over $version upgrades, $newer_version again repairs,
 
 # --- The program running: an install over it and an uninstall wait for it
 # to be closed; silent, they end and change nothing.
-start_program wine "$user_dir/ambrelune.exe"
+wine "$user_dir/ambrelune.exe" &
+window=$(program_window "the installed program")
 status=0
 install "$newer_setup" || status=$?
 [ "$status" -eq 2 ] || fail "a silent install over the running program ended with status $status, not 2"
@@ -177,7 +187,7 @@ install "$newer_setup" || status=$?
 uninstall "$user_dir"
 [ "$(folder_state "$user_dir")" = "$upgraded" ] || fail "a silent uninstall of the running program changed its folder"
 has_key HKCU || fail "a silent uninstall of the running program removed its Apps & features entry"
-exit_program
+exit_program "$window"
 uninstall "$user_dir"
 check_nothing_left "the uninstall after the program ended"
 echo "PASS: with the program running, a silent install and uninstall change nothing"
@@ -187,9 +197,9 @@ install "$setup" /AllUsers || fail "the install for all users ended with status 
 [ -f "$all_users_dir/ambrelune.exe" ] || fail "an install for all users put no ambrelune.exe in $all_users_dir"
 [ -f "$all_users_start_menu_entry" ] || fail "an install for all users made no Start-menu entry for all"
 [ "$(registry_value HKLM DisplayVersion)" = "$version" ] || fail "an install for all users is not in HKLM"
-! has_key HKCU && [ ! -e "$user_dir" ] && [ ! -e "$start_menu_entry" ] || fail "an install for all users wrote to the current user's"
+{ ! has_key HKCU && [ ! -e "$user_dir" ] && [ ! -e "$start_menu_entry" ]; } || fail "an install for all users wrote to the current user's"
 install "$newer_setup" /AllUsers || fail "the upgrade for all users ended with status $?"
-[ "$(registry_value HKLM DisplayVersion)" = "$newer_version" ] && [ "$(program_version "$all_users_dir")" = "$newer_version" ] ||
+{ [ "$(registry_value HKLM DisplayVersion)" = "$newer_version" ] && [ "$(program_version "$all_users_dir")" = "$newer_version" ]; } ||
     fail "the upgrade for all users left version $(registry_value HKLM DisplayVersion)"
 uninstall "$all_users_dir"
 check_nothing_left "the uninstall for all users"
@@ -202,19 +212,22 @@ odd_dir=$(winepath -u "$odd_folder")
 install "$newer_setup" /D=$odd_folder || fail "the install into $odd_folder ended with status $?"
 [ -f "$odd_dir/ambrelune.exe" ] || fail "no ambrelune.exe in $odd_dir"
 # Its translations are found: Indonesian.
-start_program env LANG=id_ID.UTF-8 wine "$odd_dir/ambrelune.exe"
-grep -qxF "Pasaran: belum dihitung" <<<"$(read_window)" || fail "from $odd_folder, the program did not speak Indonesian: $(read_window)"
-exit_program
-start_program wine start /unix "$start_menu_entry"
-exit_program
+LANG=id_ID.UTF-8 wine "$odd_dir/ambrelune.exe" &
+window=$(program_window "the program in $odd_folder")
+speaks_indonesian "from $odd_folder"
+exit_program "$window"
+wine start /unix "$start_menu_entry" &
+window=$(program_window "the Start-menu entry")
+exit_program "$window"
 uninstall "$odd_dir"
 check_nothing_left "the uninstall from $odd_folder"
 zip_dir=$(unix_path '%USERPROFILE%')/Desktop/Kalender\ Jawa\ –\ Ñ
 mkdir -p "$zip_dir"
 unzip -q "${setup%-setup.exe}.zip" -d "$zip_dir"
-start_program env LANG=id_ID.UTF-8 wine "$zip_dir/$(basename "${setup%-setup.exe}")/ambrelune.exe"
-grep -qxF "Pasaran: belum dihitung" <<<"$(read_window)" || fail "unzipped in $zip_dir, the program did not speak Indonesian"
-exit_program
+LANG=id_ID.UTF-8 wine "$zip_dir/$(basename "${setup%-setup.exe}")/ambrelune.exe" &
+window=$(program_window "the program unzipped in $zip_dir")
+speaks_indonesian "unzipped in $zip_dir"
+exit_program "$window"
 rm -r "$zip_dir"
 echo "PASS: installed into and unzipped in a folder named \"Kalender Jawa – Ñ\""
 

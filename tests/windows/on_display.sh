@@ -8,5 +8,6 @@
 # usage: on_display.sh COMMAND [ARGUMENT...]
 set -eu
 # -nolisten local: tests/accessibility/session.py says why.
+# shellcheck disable=SC2016 # the command line is the inner shell's to expand
 exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset -nolisten local" \
     sh -c 'status=0; "$@" || status=$?; wineserver --kill 2>/dev/null || true; wineserver --wait; exit $status' on-display "$@"

@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Every test of the Windows program and its installer, under Wine, in a new
@@ -8,9 +8,13 @@
 #
 # usage: run.sh BUILD_DIR PROGRAM_DIR SETUP NEWER_SETUP SHOTS_DIR, on a display as on_display.sh gives one,
 #        with WINEPREFIX
-set -euo pipefail
+set -eu
 here=$(dirname "$0")
+# shellcheck source=tests/windows/wine.sh
 . "$here/wine.sh"
+# The sessions find the window by its caption, which CTest would hand them.
+FORM1_CAPTION=$(cmake -P "$here/../caption.cmake")
+export FORM1_CAPTION
 
 build_dir=$1
 program_dir=$2
@@ -24,9 +28,9 @@ new_wine_session
 wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "$(winepath -w /usr/share/wine/fonts)" /f >/dev/null
 
 ctest --test-dir "$build_dir" --output-on-failure
-bash "$here/wine_session.sh" "$program_dir" "$build_dir/uia_tree.exe" "$shots/screenshot.png"
-bash "$here/scaling_session.sh" "$program_dir" "$build_dir/tst_form1.exe" "$build_dir/uia_tree.exe" "$shots/screenshot-150.png"
+sh "$here/wine_session.sh" "$program_dir" "$build_dir/uia_tree.exe" "$shots/screenshot.png"
+sh "$here/scaling_session.sh" "$program_dir" "$build_dir/tst_form1.exe" "$build_dir/uia_tree.exe" "$shots/screenshot-150.png"
 desktop_id=$(sed -n 's/^!define UNINSTALL_KEY ".*\\\(.*\)"$/\1/p' "$build_dir/windows/installer.nsi")
-bash "$here/installer_session.sh" "$setup" "$newer_setup" "$desktop_id" "$build_dir/uia_tree.exe"
-bash "$here/installer_pages.sh" "$setup" "$shots"
+sh "$here/installer_session.sh" "$setup" "$newer_setup" "$desktop_id" "$build_dir/uia_tree.exe"
+sh "$here/installer_pages.sh" "$setup" "$shots"
 end_wine_session

@@ -1,6 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
-# What the Wine sessions share, for bash scripts that source it.
+# shellcheck shell=sh
+# What the Wine sessions share, besides tests/session.sh, which it sources:
+# for the POSIX sh scripts of tests/windows that source it. Like those, each
+# helper prints what it finds and sets none of its caller's variables.
 #
 # Wine's server ends a few seconds after its last program, and a program that
 # starts just then connects to a server on its way out and fails ("wine
@@ -8,14 +11,15 @@
 # let it end on its own: one server runs, kept alive (--persistent), from
 # the start of a session until it is ended on purpose, after its programs.
 
-# The window's title, which the sessions find it by.
-. "$(dirname "$0")/../caption.sh"
-title=$caption
+# shellcheck source=tests/session.sh
+. "$(dirname "$0")/../session.sh"
 
-# The languages the program speaks, English first: those the tests have
-# texts for. lang_of LANGUAGE is the LANG that starts the program in one:
-# C.UTF-8 for English, the others as spoken in Indonesia.
-languages=$(sed -n 's/^    "\([^"]*\)": {$/\1/p' "$(dirname "$0")/../translations/expected.json")
+# languages: the languages the program speaks, English first: those the
+# tests have texts for. lang_of LANGUAGE is the LANG that starts the program
+# in one: C.UTF-8 for English, the others as spoken in Indonesia.
+languages() {
+    sed -n 's/^    "\([^"]*\)": {$/\1/p' "$(dirname "$0")/../translations/expected.json"
+}
 lang_of() {
     if [ "$1" = en ]; then echo C.UTF-8; else echo "$1_ID.UTF-8"; fi
 }
@@ -51,55 +55,19 @@ set_scale() {
     start_wine_session
 }
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# wait_for_window TITLE: the id of the first visible window titled exactly
-# TITLE, within 30 s. A search fails when a window it looks at goes in the
-# meantime (X's BadWindow), as Wine's hidden windows come and go: it is
-# searched again.
-wait_for_window() {
-    local found
-    for _ in $(seq 300); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -z "$found" ] || { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-# wait_until_no_window TITLE: within 10 s no window is titled TITLE.
-wait_until_no_window() {
-    for _ in $(seq 100); do
-        [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# start_program PROGRAM: PROGRAM started under Wine, its process in $pid and,
-# once it is shown and has the keyboard, its window in $window; fails
-# where no window opens.
-start_program() {
-    wine "$1" &
-    pid=$!
-    window=$(wait_for_window "$title") || return 1
-    xdotool windowfocus --sync "$window"
-    sleep 1
-}
+# read_window UIA_TREE TITLE: the window titled TITLE as UI Automation gives
+# it to Narrator, by uia_tree.exe: its client area's size, then a line for
+# each of its texts; fails where UI Automation cannot read it.
+read_window() (
+    tree=$(wine "$1" "$2") || exit 1
+    printf '%s\n' "$tree" | tr -d '\r'
+)
 
 # run_on_17_08_45: typed into Text1, which has the keyboard with today's
 # date selected, and RUN pressed.
 run_on_17_08_45() {
-    xdotool type --delay 50 "17/08/45"
+    type_text "17/08/45"
     press Tab Return
-}
-
-press() {
-    xdotool key --delay 50 "$@"
-    sleep 0.5
 }
 
 # The Linux path of a Windows path, whose variables Windows expands.
@@ -126,6 +94,15 @@ user_files() {
         -o -path 'users/*/AppData/Local/Programs' -o -print | LC_ALL=C sort)
 }
 
+# differences OLD NEW: diff's lines from the text OLD to the text NEW (the
+# files a step left, say).
+differences() (
+    old=$(mktemp)
+    printf '%s\n' "$1" >"$old"
+    printf '%s\n' "$2" | diff "$old" - || true
+    rm "$old"
+)
+
 # wait_for_file FILE: within 60 s FILE exists (an installer's last, say).
 wait_for_file() {
     for _ in $(seq 600); do
@@ -136,9 +113,9 @@ wait_for_file() {
 }
 
 # screenshot WINDOW FILE: the window as it is on the screen.
-screenshot() {
+screenshot() (
     import -window root "$2.full.png"
     eval "$(xdotool getwindowgeometry --shell "$1")"
     convert "$2.full.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
     rm -f "$2.full.png"
-}
+)

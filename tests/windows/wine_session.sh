@@ -1,4 +1,4 @@
-#!/bin/bash
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Ambrelune authors
 # SPDX-License-Identifier: MIT
 # Drives the Windows program under Wine on a private X server, from the
@@ -12,53 +12,49 @@
 # others, the warning as warning-LANGUAGE.png: what the user sees of every
 # text in each language, Qt's own among them.
 #
-# usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up), on a display as on_display.sh gives one
-set -euo pipefail
+# usage: wine_session.sh PROGRAM_DIR UIA_TREE SCREENSHOT (WINEPREFIX set up), on a display as on_display.sh gives one,
+#        with FORM1_CAPTION (tests/session.sh)
+set -eu
+# shellcheck source=tests/windows/wine.sh
 . "$(dirname "$0")/wine.sh"
 
 program_dir=$1
 uia_tree=$2
 screenshot=$3
 
+caption=$(window_caption)
 expected=$(dirname "$0")/../translations/expected.json
-
-fail() {
-    echo "FAIL ($lang): $*" >&2
-    [ -z "${tree-}" ] || printf 'UI Automation read:\n%s\n' "$tree" >&2
-    kill "$pid" 2>/dev/null || true
-    exit 1
-}
+# On a failure, what UI Automation last read of the window, and the program ended.
+tree=""
+pid=""
+trap '[ -z "$tree" ] || printf "UI Automation read:\n%s\n" "$tree" >&2; [ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 
 expect() {
     python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))[sys.argv[2]][sys.argv[3]])' "$expected" "$1" "$2"
 }
 
-running() {
-    kill -0 "$pid" 2>/dev/null
-}
-
-read_window() {
-    tree=$(wine "$uia_tree" "$title" | tr -d '\r') || fail "UI Automation cannot read the window"
-}
-
-# The one line of the tree that is exactly $1.
+# has_line LINE: LINE is one of the lines of what UI Automation last read.
 has_line() {
-    grep -qxF -- "$1" <<<"$tree"
+    printf '%s\n' "$tree" | grep -qxF -- "$1"
 }
 
-for language in $languages; do
+for language in $(languages); do
     lang=$(lang_of "$language")
-    LANG=$lang start_program "$program_dir/ambrelune.exe" || fail "the window did not open"
-    read_window
-    [ "$(head -n 1 <<<"$tree")" = 312x364 ] || fail "the window's client area is $(head -n 1 <<<"$tree"), not 312x364"
+    LANG=$lang wine "$program_dir/ambrelune.exe" &
+    pid=$!
+    window=$(wait_for_window "$caption") || fail "($lang) the window did not open"
+    focus "$window"
+    tree=$(read_window "$uia_tree" "$caption") || fail "($lang) UI Automation cannot read the window"
+    size=$(printf '%s\n' "$tree" | head -n 1)
+    [ "$size" = 312x364 ] || fail "($lang) the window's client area is $size, not 312x364"
     if [ "$language" = en ]; then
-        has_line "Market day (pasaran): not yet reckoned" || fail "before RUN, Label5 is not \"not yet reckoned\""
+        has_line "Market day (pasaran): not yet reckoned" || fail "($lang) before RUN, Label5 is not \"not yet reckoned\""
     fi
 
     run_on_17_08_45
-    read_window
+    tree=$(read_window "$uia_tree" "$caption") || fail "($lang) UI Automation cannot read the window"
     for line in "Jum'at" "$(expect "$language" "Label5 after RUN on 17/08/45")" 11; do
-        has_line "$line" || fail "after RUN on 17/08/45, no \"$line\""
+        has_line "$line" || fail "($lang) after RUN on 17/08/45, no \"$line\""
     done
     if [ "$language" = en ]; then
         screenshot "$window" "$screenshot"
@@ -68,34 +64,28 @@ for language in $languages; do
 
     warning_title=$(expect "$language" "warning's title")
     press shift+Tab ctrl+a
-    xdotool type --delay 50 "1/2/2003"
+    type_text "1/2/2003"
     press Tab space
-    warning=$(wait_for_window "$warning_title") || fail "no warning titled \"$warning_title\" for 1/2/2003"
+    warning=$(wait_for_window "$warning_title") || fail "($lang) no warning titled \"$warning_title\" for 1/2/2003"
     sleep 0.5
     screenshot "$warning" "$(dirname "$screenshot")/warning-$language.png"
     press Return
-    wait_until_no_window "$warning_title" || fail "Return did not dismiss the warning"
-    running || fail "the program ended after a bad entry"
+    wait_until_no_window "$warning_title" || fail "($lang) Return did not dismiss the warning"
+    running "$pid" || fail "($lang) the program ended after a bad entry"
 
     # The entry is selected and has the focus: what is typed replaces it,
     # and RUN reads it.
-    xdotool type --delay 50 "26/06/02"
+    type_text "26/06/02"
     press Tab Return
-    read_window
+    tree=$(read_window "$uia_tree" "$caption") || fail "($lang) UI Automation cannot read the window"
     for line in Rabu 14; do
-        has_line "$line" || fail "after the warning, 26/06/02 typed and RUN: no \"$line\"; was the entry not selected?"
+        has_line "$line" || fail "($lang) after the warning, 26/06/02 typed and RUN: no \"$line\"; was the entry not selected?"
     done
 
     # From RUN, Tab reaches EXIT.
     press Tab space
-    for _ in $(seq 100); do
-        running || break
-        sleep 0.1
-    done
-    running && fail "EXIT did not end the program"
-    status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    wait_for_exit "$pid" "($lang)"
+    pid=""
     tree=""
     echo "PASS: the Windows program under Wine, in $lang"
 done
