@@ -64,11 +64,14 @@ struct FailureSentence {
 
 constexpr std::array failureSentences{
     //: Warning after RUN when the entry has no day (its characters 1 and 2 are missing or spaces)
-    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Day, QT_TRANSLATE_NOOP("Form1", "The day field is empty.")},
+    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Day,
+                    QT_TRANSLATE_NOOP("Form1", "The day field is empty.")},
     //: Warning after RUN when the entry has no month (its characters 4 and 5 are missing or spaces)
-    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Month, QT_TRANSLATE_NOOP("Form1", "The month field is empty.")},
+    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Month,
+                    QT_TRANSLATE_NOOP("Form1", "The month field is empty.")},
     //: Warning after RUN when the entry has no year (its characters 7 to 10 are missing or spaces)
-    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Year, QT_TRANSLATE_NOOP("Form1", "The year field is empty.")},
+    FailureSentence{calendar::FailureKind::Empty, calendar::EntryField::Year,
+                    QT_TRANSLATE_NOOP("Form1", "The year field is empty.")},
     //: Warning after RUN: the entry's day (its characters 1 and 2, quoted) is not a number
     FailureSentence{calendar::FailureKind::NotANumber, calendar::EntryField::Day,
                     QT_TRANSLATE_NOOP("Form1", "The day field \"%1\" is not a number.")},
@@ -100,7 +103,8 @@ constexpr std::array failureSentences{
 QString describe(const calendar::EntryFailure &failure)
 {
     const auto *sentence = std::ranges::find_if(failureSentences, [&failure](const FailureSentence &row) {
-        return row.kind == failure.kind && (row.field == failure.field || row.kind == calendar::FailureKind::OutOfRange);
+        return row.kind == failure.kind
+               && (row.field == failure.field || row.kind == calendar::FailureKind::OutOfRange);
     });
     if (sentence == failureSentences.end())
         sentence = &failureSentences.back();
