@@ -220,7 +220,8 @@ def main():
             .replace('@TITLE@', html.escape(form['title']))
             .replace('@VERSION@', html.escape(arguments.version))
             .replace('@DESCRIPTION@', html.escape(arguments.description)))
-    catalogue = page_catalogue(read_catalogue(arguments.translations, arguments.languages), used_texts(page, script))
+    translations = read_catalogue(arguments.translations, arguments.languages)
+    catalogue = page_catalogue(translations, used_texts(page, script))
 
     # What the page says without JavaScript, in every language at once.
     def in_every_language(match):
@@ -248,8 +249,7 @@ def main():
     write('texts.js', '// Written by web/make-page.py from translations/*.ts.\n'
           f'const catalogue = {json.dumps(catalogue, ensure_ascii=False, separators=(",", ":"), sort_keys=True)};\n')
     # The description in each language too, for a browser that shows it when it installs the page.
-    described = page_catalogue(read_catalogue(arguments.translations, arguments.languages),
-                               {('Metainfo', arguments.description)})
+    described = page_catalogue(translations, {('Metainfo', arguments.description)})
     write('manifest.webmanifest', json.dumps({
         'name': form['title'],
         'short_name': arguments.name,
