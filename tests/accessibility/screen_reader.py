@@ -125,11 +125,7 @@ class Orca:
         wait_for(f"Orca to say {text!r}", heard, seconds)
 
     def log_text(self):
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as file:
-                return file.read()
-        except FileNotFoundError:
-            return ""
+        return log_text(self.log)
 
     def wait_caught_up(self, since, event, seconds=60):
         """Until Orca has queued EVENT (text its log gives an event by, as
@@ -169,14 +165,18 @@ def copy_into(terminal, log):
     os.close(terminal)
 
 
-def spoken(log):
-    """Each line Orca spoke, in order; a line may span several lines of the log."""
+def log_text(log):
+    """What Orca has logged so far; nothing before it has begun."""
     try:
         with open(log, encoding="utf-8", errors="replace") as file:
-            text = file.read()
+            return file.read()
     except FileNotFoundError:
-        return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", text, re.DOTALL)
+        return ""
+
+
+def spoken(log):
+    """Each line Orca spoke, in order; a line may span several lines of the log."""
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'\s?[\[{]", log_text(log), re.DOTALL)
 
 
 def times_heard(lines, text):
