@@ -300,24 +300,19 @@ for (const browserName of ['chromium', 'firefox']) {
                         await page.setViewport({ width, height: 640, isMobile: browserName === 'chromium', hasTouch: browserName === 'chromium' });
                         await openForm(page, `${server.origin}/`);
                         const check = async when => {
+                            // Every text legible and whole, the form as wide as the screen within its margin.
+                            assert.deepEqual(await page.evaluate(layoutFaults, 11), [], `${tag} ${when}`);
                             const layout = await page.evaluate(() => {
                                 const form = document.getElementById('Form1').getBoundingClientRect();
-                                const cut = [...document.querySelectorAll('#Form1 > *, dialog[open] *')].filter(element =>
-                                    element.scrollWidth > element.clientWidth + 1 || element.scrollHeight > element.clientHeight + 1)
-                                    .map(element => `${element.id || element.tagName}: ${element.scrollWidth}x${element.scrollHeight} in ${element.clientWidth}x${element.clientHeight}`);
                                 const outside = [...document.querySelectorAll('#Form1 > *, dialog[open]')].filter(element => {
                                     const box = element.getBoundingClientRect();
                                     return box.left < 0 || box.right > window.innerWidth;
                                 }).map(element => element.id);
-                                // Every text legible, the form as wide as the screen within its margin.
-                                const small = [...document.querySelectorAll('#Form1 > *, dialog[open] *')]
-                                    .filter(element => element.textContent.trim() && parseFloat(getComputedStyle(element).fontSize) < 11)
-                                    .map(element => `${element.id || element.tagName} at ${getComputedStyle(element).fontSize}`);
                                 window.scrollTo(100, 0);
-                                return { cut, outside, small, scrolled: window.scrollX, formWithin: form.left >= 0 && form.right <= window.innerWidth,
+                                return { outside, scrolled: window.scrollX, formWithin: form.left >= 0 && form.right <= window.innerWidth,
                                     filled: form.width >= window.innerWidth - 20 };
                             });
-                            assert.deepEqual(layout, { cut: [], outside: [], small: [], scrolled: 0, formWithin: true, filled: true }, `${tag} ${when}`);
+                            assert.deepEqual(layout, { outside: [], scrolled: 0, formWithin: true, filled: true }, `${tag} ${when}`);
                         };
                         await check('at load');
                         await typeEntry(page, '13/12/26');
